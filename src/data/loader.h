@@ -1,0 +1,18 @@
+#pragma once
+// Decoder of the packed dataset lines into MA and MB.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The character at position v of "0123456789ABCDEF"; "0" for 16 and above.
+char HexDigit(uint8_t v);
+// Decodes one packed field of the given type (0..10); the empty text for any other type.
+std::string DecodeField(int type, const std::string& input);
+
+// Fills MA and MB from the given applicant and application lines.
+void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB);
+// Fills MA and MB from the embedded dataset.
+void LoadData();
+// Number of application lines of the dataset last loaded: the registration cuts MB back to it.
+size_t MemoBCount();
