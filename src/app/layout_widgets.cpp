@@ -1,0 +1,55 @@
+// The kinds of designed controls the window is built from.
+#include "app/unitmain.h"
+#include "app/wrapbutton.h"
+#include "text/cp1251.h"
+#include "text/qtext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kDropDownCount = 8; // lines a drop-down list shows unless its fill says otherwise
+
+void SetBold(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+} // namespace
+
+QLabel* TFormMain::MakeLabel(QWidget* parent, const char* name, const char* utf8, bool bold) {
+    auto* label = Make<QLabel>(parent, name);
+    label->setText(Q(W(utf8)));
+    if (bold)
+        SetBold(label);
+    return label;
+}
+
+QLineEdit* TFormMain::MakeEdit(QWidget* parent, const char* name, int width) {
+    auto* edit = Make<QLineEdit>(parent, name);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+// A drop-down list: no typing, nothing selected, a fixed width whatever the items' lengths
+// (the list that drops down widens to its longest item).
+QComboBox* TFormMain::MakeCombo(QWidget* parent, const char* name, int width) {
+    auto* box = Make<QComboBox>(parent, name);
+    box->setEditable(false);
+    box->setMaxVisibleItems(kDropDownCount);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(1);
+    box->setFixedWidth(width);
+    return box;
+}
+
+// Buttons carry bold captions that wrap.
+QPushButton* TFormMain::MakeButton(QWidget* parent, const char* name, const char* utf8) {
+    auto* button = new TWrapButton(Q(W(utf8)), parent);
+    Name(button, name);
+    SetBold(button);
+    return button;
+}

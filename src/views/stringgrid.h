@@ -1,0 +1,133 @@
+#pragma once
+// TStringGrid: a string grid in the manner of a VCL TStringGrid.
+//
+// Cells hold Windows-1251 byte strings in one flat row-major array. Row and column numbers are
+// those of the cells themselves: row 0 and column 0 are ordinary cells that are painted in the
+// fixed-cell look and cannot be selected when FixedRows / FixedCols are 1 (Qt's own header views
+// are hidden). Column widths and row heights follow the VCL rule that -1 hides the column or row.
+//
+// Painting: the grid's delegate paints each cell (fixed look, selection, text at 2 pixels right
+// of and below the cell's top-left corner), then calls the OnDrawCell handler, if any, with a
+// painter whose pen is the cell's text colour, whose brush is its background and whose font is
+// the grid's; the handler may overpaint the cell.
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TStringGrid;
+
+// The cells of a TStringGrid. Count changes are reported as row and column insertions and
+// removals, so the widths and heights of the other rows and columns stay as they are.
+class TGridModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TGridModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int Rows() const { return Rows_; }
+    int Cols() const { return Cols_; }
+    void SetRows(int rows); // at least 1, as in a VCL grid
+    void SetCols(int cols); // at least 1
+    int FixedRows() const { return FixedRows_; }
+    int FixedCols() const { return FixedCols_; }
+    void SetFixedRows(int n); // 0 .. Rows() - 1
+    void SetFixedCols(int n); // 0 .. Cols() - 1
+    bool IsFixed(int col, int row) const { return row < FixedRows_ || col < FixedCols_; }
+
+    // The empty text outside the grid; writes outside it are ignored.
+    const std::string& Cell(int col, int row) const;
+    void SetCell(int col, int row, const std::string& text);
+
+private:
+    bool Inside(int col, int row) const {
+        return col >= 0 && row >= 0 && col < Cols_ && row < Rows_;
+    }
+    void NotifyFixedChange(int oldRows, int oldCols);
+
+    int Rows_ = 5;
+    int Cols_ = 5;
+    int FixedRows_ = 1;
+    int FixedCols_ = 1;
+    std::vector<std::string> Cells_; // Rows_ * Cols_, row by row
+};
+
+class TStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    using DrawCellHandler =
+        std::function<void(TStringGrid* grid, int col, int row, QPainter& painter, const QRect&)>;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int RowCount() const { return Model_->Rows(); }
+    void SetRowCount(int rows);
+    int ColCount() const { return Model_->Cols(); }
+    void SetColCount(int cols);
+    int FixedRows() const { return Model_->FixedRows(); }
+    void SetFixedRows(int n) { Model_->SetFixedRows(n); }
+    int FixedCols() const { return Model_->FixedCols(); }
+    void SetFixedCols(int n) { Model_->SetFixedCols(n); }
+    bool IsFixed(int col, int row) const { return Model_->IsFixed(col, row); }
+
+    const std::string& Cell(int col, int row) const { return Model_->Cell(col, row); }
+    void SetCell(int col, int row, const std::string& text) { Model_->SetCell(col, row, text); }
+
+    // Width in pixels; -1 hides the column (and reads back as -1).
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+    // Height in pixels; -1 hides the row (and reads back as -1).
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int height);
+    int DefaultColWidth() const;
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const;
+    void SetDefaultRowHeight(int height);
+
+    // The current cell; -1 when there is none.
+    int Col() const;
+    int Row() const;
+    // Makes (col, row) the current cell and scrolls it into view.
+    void SetCurrentCell(int col, int row);
+
+    // Lets the user drag column borders in the fixed rows (off by default).
+    void SetColSizing(bool on);
+    bool ColSizing() const { return ColSizing_; }
+    void SetGridLines(bool on) { setShowGrid(on); }
+    // Background of the fixed cells (button face by default).
+    void SetFixedColor(const QColor& color);
+    QColor FixedColor() const { return FixedColor_; }
+    // Flat: no frame around the grid and no bevel on the fixed cells.
+    void SetFlat(bool flat);
+    bool Flat() const { return Flat_; }
+
+    void SetOnDrawCell(DrawCellHandler handler) { OnDrawCell_ = std::move(handler); }
+
+    TGridModel* Model() const { return Model_; }
+
+    // Paints one cell as the delegate does: default drawing, then the OnDrawCell handler.
+    void PaintCell(QPainter& painter, const QRect& rect, int col, int row, bool selected) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int BorderColumnAt(const QPoint& pos) const; // column whose right border is at pos, or -1
+
+    TGridModel* Model_;
+    DrawCellHandler OnDrawCell_;
+    QColor FixedColor_;
+    bool Flat_ = false;
+    bool ColSizing_ = false;
+    int SizingCol_ = -1;
+    int SizingStartX_ = 0;
+    int SizingStartWidth_ = 0;
+};
