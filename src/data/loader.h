@@ -10,9 +10,11 @@ char HexDigit(uint8_t v);
 // Decodes one packed field of the given type (0..10); the empty text for any other type.
 std::string DecodeField(int type, const std::string& input);
 
-// Fills MA and MB from the given applicant and application lines.
+// Fills MA and MB from the given applicant and application lines. Needs MC (CreateLists):
+// application lines that name no list, belong to no applicant or are too short are left out.
 void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB);
 // Fills MA and MB from the embedded dataset.
 void LoadData();
-// Number of application lines of the dataset last loaded: the registration cuts MB back to it.
+// Number of dataset applications the last LoadData kept (one per line of a sound dataset):
+// the registration cuts MB back to it.
 size_t MemoBCount();
