@@ -1,0 +1,155 @@
+#include "data/reserve.h"
+
+#include "data/model.h"
+
+#include <charconv>
+
+namespace {
+
+// Applications of each applicant, in MB order: Pos[Start[a]] .. Pos[Start[a + 1] - 1].
+struct TAppIndex {
+    std::vector<uint32_t> Start;
+    std::vector<int32_t> Pos;
+    // What the index was built from: a change of any of these makes it stale.
+    const TMB* Data = nullptr;
+    size_t Size = 0;
+    size_t Applicants = 0;
+    bool Built = false;
+};
+
+TAppIndex& Index() {
+    static TAppIndex index;
+    return index;
+}
+
+bool Stale(const TAppIndex& ix) {
+    return !ix.Built || ix.Data != MB.data() || ix.Size != MB.size() || ix.Applicants != MA.size();
+}
+
+bool Covers(const TAppIndex& ix, int32_t abit) {
+    return abit >= 0 && static_cast<size_t>(abit) + 1 < ix.Start.size();
+}
+
+// True when the index still lists the applications of abit as MB holds them: a cheap guard
+// against an Abit changed in place without a rebuild.
+bool Consistent(const TAppIndex& ix, int32_t abit) {
+    for (uint32_t k = ix.Start[abit]; k < ix.Start[abit + 1]; ++k)
+        if (MB[ix.Pos[k]].Abit != abit)
+            return false;
+    return true;
+}
+
+void AppendValue(std::string& out, int32_t app, int kind) {
+    const TMB& b = MB[app];
+    uint16_t v = 0;
+    switch (kind) {
+    case 1:
+        if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size())
+            out += MC[b.Spec].Code;
+        return;
+    case 2:
+        v = b.Prior;
+        break;
+    case 3:
+        v = b.SumBal;
+        break;
+    case 4:
+        v = b.ProfBal;
+        break;
+    default:
+        return;
+    }
+    char buf[8];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+// The plain scan of MB, for applicant numbers that no application holds.
+void AppendByScan(std::string& out, int32_t abit, int kind) {
+    bool first = true;
+    for (size_t i = 0; i < MB.size(); ++i) {
+        if (MB[i].Abit != abit)
+            continue;
+        if (!first)
+            out += '/';
+        first = false;
+        AppendValue(out, static_cast<int32_t>(i), kind);
+    }
+}
+
+} // namespace
+
+void BuildAppIndex() {
+    TAppIndex& ix = Index();
+    // Cover every Abit that MB holds, even one beyond MA, so that the index answers exactly
+    // what a scan of MB would.
+    size_t range = MA.size();
+    for (const TMB& b : MB)
+        if (b.Abit >= 0 && static_cast<size_t>(b.Abit) >= range)
+            range = static_cast<size_t>(b.Abit) + 1;
+    ix.Start.assign(range + 1, 0);
+    for (const TMB& b : MB)
+        if (b.Abit >= 0)
+            ++ix.Start[static_cast<size_t>(b.Abit) + 1];
+    for (size_t a = 0; a < range; ++a)
+        ix.Start[a + 1] += ix.Start[a];
+    ix.Pos.assign(ix.Start[range], -1);
+    std::vector<uint32_t> fill(ix.Start.begin(), ix.Start.end() - 1);
+    for (size_t i = 0; i < MB.size(); ++i)
+        if (MB[i].Abit >= 0)
+            ix.Pos[fill[MB[i].Abit]++] = static_cast<int32_t>(i);
+    ix.Data = MB.data();
+    ix.Size = MB.size();
+    ix.Applicants = MA.size();
+    ix.Built = true;
+}
+
+void AppendJoinApps(std::string& out, int32_t abit, int kind) {
+    TAppIndex& ix = Index();
+    if (Stale(ix) || (Covers(ix, abit) && !Consistent(ix, abit)))
+        BuildAppIndex();
+    if (!Covers(ix, abit)) {
+        AppendByScan(out, abit, kind);
+        return;
+    }
+    const uint32_t from = ix.Start[abit];
+    const uint32_t to = ix.Start[abit + 1];
+    for (uint32_t k = from; k < to; ++k) {
+        if (k > from)
+            out += '/';
+        AppendValue(out, ix.Pos[k], kind);
+    }
+}
+
+std::string JoinApps(int32_t abit, int kind) {
+    std::string out;
+    AppendJoinApps(out, abit, kind);
+    return out;
+}
+
+size_t ReserveCount() {
+    size_t n = 0;
+    for (const TMA& a : MA)
+        n += a.Place < 0;
+    return n;
+}
+
+std::vector<TReserveRow> ReserveRows() {
+    BuildAppIndex();
+    std::vector<TReserveRow> rows;
+    rows.reserve(ReserveCount());
+    std::vector<bool> shown(MA.size(), false);
+    for (size_t k = 0; k < MB.size(); ++k) {
+        const int32_t a = MB[k].Abit;
+        if (a < 0 || static_cast<size_t>(a) >= MA.size())
+            continue;
+        if (MA[a].Place >= 0 || MB[k].Prior > 1 || shown[a])
+            continue;
+        shown[a] = true;
+        rows.push_back({a, static_cast<int32_t>(k)});
+    }
+    for (size_t a = 0; a < MA.size(); ++a)
+        if (MA[a].Place < 0 && !shown[a])
+            rows.push_back({static_cast<int32_t>(a), -1});
+    return rows;
+}
