@@ -83,9 +83,11 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         const auto* e = static_cast<QKeyEvent*>(event);
         if (std::find(FormFields_.begin(), FormFields_.end(), watched) != FormFields_.end()) {
-            int key = IsEnter(e) ? 13 : e->key();
+            const int pressed = IsEnter(e) ? 13 : e->key();
+            int key = pressed;
             Next(watched, key);
-            if (key == 0)
+            // Key code 0 (a character from an input method) is no consumed key.
+            if (key == 0 && pressed != 0)
                 return true;
         } else if (watched == bAdd || watched == eFind) {
             char key = KeyChar(e);

@@ -1,0 +1,158 @@
+// Every caption of the fixed window is fully visible, with each font the program may choose on
+// this system: no control reaches beyond its parent or the window, no text is cut.
+#include "app/buttonpages.h"
+#include "app/font.h"
+#include "app/message.h"
+#include "app/program.h"
+#include "app/statusbar.h"
+#include "app/unitabout.h"
+#include "app/unitmain.h"
+#include "app/wrapbutton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QString Where(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+// Inside every ancestor up to the window, so nothing of it is cut off.
+bool Contained(const QWidget* w) {
+    for (const QWidget* c = w; !c->isWindow(); c = c->parentWidget()) {
+        if (!c->parentWidget()->rect().contains(c->geometry()))
+            return false;
+    }
+    return true;
+}
+
+bool LabelFits(const QLabel* l) {
+    const QRect area = l->contentsRect();
+    const QFontMetrics m(l->font());
+    if (l->wordWrap()) {
+        const QRect need = m.boundingRect(area, int(l->alignment()) | Qt::TextWordWrap, l->text());
+        return area.contains(need);
+    }
+    return m.horizontalAdvance(l->text()) <= area.width() && m.height() <= area.height();
+}
+
+bool GroupTitleFits(const QGroupBox* g) {
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label =
+        g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+    // The title is drawn from the label's corner without clipping: it must lie in the box.
+    const QSize need = g->fontMetrics().size(Qt::TextShowMnemonic, g->title());
+    return g->rect().contains(QRect(label.topLeft(), need)) && g->rect().contains(label);
+}
+
+// Every item of a list with fixed items fits the closed box.
+bool ItemsFit(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    for (int i = 0; i < box->count(); ++i)
+        if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > field.width())
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+    QFont Saved;
+
+private slots:
+    void initTestCase() {
+        InitApplication();
+        qApp->setQuitOnLastWindowClosed(false);
+        SetMessageHook([](const std::string&) {});
+        Saved = QApplication::font();
+    }
+    void cleanup() { QApplication::setFont(Saved); }
+
+    void captionsVisible_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("the program's choice") << QString();
+        for (const QString& f : FontFamilies())
+            if (QFontDatabase::hasFamily(f))
+                QTest::newRow(qPrintable(f)) << f;
+    }
+    void captionsVisible() {
+        QFETCH(QString, family);
+        if (!family.isEmpty())
+            QApplication::setFont(FitFont({family}));
+        TFormMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QWidget* page : {w.TabShow, w.TabKonk, w.TabOB, w.TabHelp}) {
+            w.PageControl->setCurrentWidget(page);
+            QApplication::processEvents();
+            for (QObject* o : w.Components()) {
+                auto* c = qobject_cast<QWidget*>(o);
+                if (!c || !c->isVisible())
+                    continue;
+                QVERIFY2(Contained(c), qPrintable(Where(c)));
+                if (auto* l = qobject_cast<QLabel*>(c))
+                    QVERIFY2(LabelFits(l), qPrintable(Where(c)));
+                if (auto* g = qobject_cast<QGroupBox*>(c))
+                    QVERIFY2(GroupTitleFits(g), qPrintable(Where(c)));
+                if (auto* b = qobject_cast<TWrapButton*>(c))
+                    QVERIFY2(b->TextFits(), qPrintable(Where(c)));
+            }
+        }
+        for (QComboBox* box : {w.c116i, w.c117i, w.c118i, w.c119i, w.c120i, w.c171u, w.c185i})
+            QVERIFY2(ItemsFit(box), qPrintable(Where(box)));
+        // The tabs of the pages, whole and side by side.
+        QTabBar* bar = w.PageControl->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            QVERIFY(bar->rect().contains(bar->tabRect(i)));
+            QVERIFY(bar->tabRect(i).width() >
+                    bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
+        }
+        // The longest status texts fit the status panel.
+        QLabel* panel = w.Status->Panel(1);
+        const QString longest = QString::fromUtf8(
+            "Сформированы списки заявлений по специальностям (зеленый цвет соответствует плану "
+            "приема)");
+        QVERIFY(panel->fontMetrics().horizontalAdvance(longest) < panel->contentsRect().width());
+        QVERIFY(LabelFits(panel));
+    }
+
+    void aboutCaptionsVisible_data() { captionsVisible_data(); }
+    void aboutCaptionsVisible() {
+        QFETCH(QString, family);
+        if (!family.isEmpty())
+            QApplication::setFont(FitFont({family}));
+        TFormAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        for (QLabel* l : {about.ProductName, about.Version, about.Copyright, about.Comments}) {
+            QVERIFY2(Contained(l), qPrintable(Where(l)));
+            QVERIFY2(LabelFits(l), qPrintable(Where(l)));
+        }
+        QVERIFY(Contained(about.OKButton));
+        // The title does not run into the version line.
+        QVERIFY(about.ProductName->geometry().bottom() < about.Version->geometry().top());
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

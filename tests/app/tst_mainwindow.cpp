@@ -1,0 +1,607 @@
+// The main window as a user meets it: start state, menu, pages, Enter navigation, F1, the help
+// text and the About window.
+#include "app/buttonpages.h"
+#include "app/message.h"
+#include "app/program.h"
+#include "app/statusbar.h"
+#include "app/unitabout.h"
+#include "app/unitmain.h"
+#include "conf/catalogue.h"
+#include "conf/store.h"
+#include "data/model.h"
+#include "text/cp1251.h"
+#include "text/qtext.h"
+#include "views/stringgrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Types text as key presses with key code 0, as characters from an input method arrive
+// (QTest's own typing takes Latin-1 only).
+void Type(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// The visible text of a component, whatever its kind.
+QString CaptionOf(const QObject* o) {
+    if (auto* l = qobject_cast<const QLabel*>(o))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(o))
+        return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(o))
+        return g->title();
+    if (auto* a = qobject_cast<const QAction*>(o))
+        return a->text();
+    if (auto* m = qobject_cast<const QMenu*>(o))
+        return m->title();
+    return {};
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::vector<std::string> Messages;
+    std::unique_ptr<TFormMain> Form;
+
+    // A fresh window, shown and activated as after the program's start.
+    TFormMain& Started() {
+        Form = std::make_unique<TFormMain>();
+        Form->show();
+        if (!QTest::qWaitForWindowActive(Form.get()))
+            qFatal("the main window did not become active");
+        return *Form;
+    }
+
+private slots:
+    void initTestCase() {
+        InitApplication();
+        qApp->setQuitOnLastWindowClosed(false);
+        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
+    }
+    void init() { Messages.clear(); }
+    void cleanup() {
+        Form.reset();
+        QVERIFY2(Messages.empty(), "a message was shown");
+    }
+
+    void startStateAfterCreation() {
+        OnlyOrig = false;
+        AllApps = true;
+        TFormMain w;
+        QCOMPARE(QString::fromStdString(cp::ToUtf8(w.Status->PanelText(1))),
+                 U("Конкурсная ситуация не формировалась"));
+        QCOMPARE(w.Status->PanelText(0), std::string());
+        QCOMPARE(w.MyState, uint16_t(1));
+        QVERIFY(OnlyOrig);
+        QVERIFY(!AllApps);
+        QCOMPARE(ConfTree, &Catalogue());
+        QCOMPARE(w.PageControl->currentWidget(), w.TabShow);
+        QCOMPARE(w.pos(), QPoint(0, 0));
+        QCOMPARE(w.Find.Grid, nullptr);
+        QCOMPARE(w.Find.Row, 0);
+        QCOMPARE(w.Find.Col, 0);
+        QCOMPARE(FormMain, &w);
+    }
+
+    void startStateAfterActivation() {
+        TFormMain& w = Started();
+        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
+        QVERIFY(!w.Help->hasFocus()); // never a caret in the help text
+        // The caret waits in the surname field for the first page to be shown.
+        w.PageControl->setCurrentWidget(w.TabShow);
+        QCOMPARE(QApplication::focusWidget(), w.e101a);
+        Type(QApplication::focusWidget(), U("Петров"));
+        QCOMPARE(w.e101a->text(), U("Петров"));
+    }
+
+    void activationWithFirstPageHidden() {
+        TFormMain& w = Started();
+        w.PageControl->setCurrentWidget(w.TabShow);
+        w.e102i->setFocus();
+        w.PageControl->setCurrentWidget(w.TabOB);
+        w.FormActivate(); // the surname cannot take the focus now
+        QVERIFY(QApplication::focusWidget() != w.e101a);
+        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
+        // Back on the first page the caret is where the user left it.
+        w.PageControl->setCurrentWidget(w.TabShow);
+        QCOMPARE(QApplication::focusWidget(), w.e102i);
+    }
+
+    void windowIsFixed() {
+        TFormMain w;
+        QCOMPARE(w.windowTitle(),
+                 U("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по "
+                   "бюджету)"));
+        QCOMPARE(QCoreApplication::applicationName(), U("Абитрон 2009"));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        const int menu = w.MainMenu->sizeHint().height();
+        QCOMPARE(w.size(), QSize(1018, 685 + menu));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The client area under the menu: tool bar, pages and status bar, 685 pixels high.
+        QCOMPARE(w.ToolBar->geometry().top(), w.MainMenu->geometry().bottom() + 1);
+        QCOMPARE(w.ToolBar->height(), 29);
+        QCOMPARE(w.Status->geometry().bottom(), w.height() - 1);
+        QCOMPARE(w.Status->geometry().bottom() - w.ToolBar->geometry().top() + 1, 685);
+    }
+
+    void menu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("mExit") << "mFile"
+                               << "mExit" << U("Выход") << QKeySequence();
+        QTest::newRow("mPrikazOr") << "mKonkurs"
+                                   << "mPrikazOr" << U("Приказ о зачислении") << QKeySequence();
+        QTest::newRow("mPrikazKop")
+            << "mKonkurs"
+            << "mPrikazKop" << U("Конкурсная ситуация по оригиналам и копиям") << QKeySequence();
+        QTest::newRow("mKonk") << "mKonkurs"
+                               << "mKonk" << U("Все заявления по специальностям") << QKeySequence();
+        QTest::newRow("mHelpWork") << "mHelp"
+                                   << "mHelpWork" << U("О работе") << QKeySequence(Qt::Key_F1);
+        QTest::newRow("mHelpAbout") << "mHelp"
+                                    << "mHelpAbout" << U("О программе") << QKeySequence();
+    }
+    void menu() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        TFormMain w;
+        auto* m = qobject_cast<QMenu*>(w.FindComponent(menu.toStdString()));
+        auto* a = qobject_cast<QAction*>(w.FindComponent(item.toStdString()));
+        QVERIFY(m && a);
+        QVERIFY(m->actions().contains(a));
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), shortcut);
+    }
+
+    void menuBarOrder() {
+        TFormMain w;
+        QList<QString> titles;
+        for (QAction* a : w.MainMenu->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QList<QString>{U("Файл"), U("Конкурс"), U("Справка")}));
+        QCOMPARE(w.mFile->menuAction(), w.MainMenu->actions().at(0));
+        QCOMPARE(w.mKonkurs->menuAction(), w.MainMenu->actions().at(1));
+        QCOMPARE(w.mHelp->menuAction(), w.MainMenu->actions().at(2));
+        QCOMPARE(w.mKonkurs->actions(), (QList<QAction*>{w.mPrikazOr, w.mPrikazKop, w.mKonk}));
+    }
+
+    void pagesInOrder() {
+        TFormMain w;
+        const QStringList names{"TabShow", "TabKonk", "TabOB", "TabHelp"};
+        const QStringList captions{U("Личный кабинет"), U("Конкурсная ситуация"),
+                                   U("Резервный список"), U("Справка о работе")};
+        QCOMPARE(w.PageControl->count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w.PageControl->widget(i)->objectName(), names[i]);
+            QCOMPARE(w.PageControl->tabText(i), captions[i]);
+        }
+        // The grids stand where the walks over the pages expect them.
+        QCOMPARE(w.sgOB->parentWidget()->parentWidget(), w.TabOB);
+        QCOMPARE(w.PageKonk->parentWidget(), w.TabKonk);
+        QVERIFY(w.sgStat->parentWidget() == w.BoxStat && w.BoxStat->parentWidget() == w.GroupShow);
+        QCOMPARE(w.Help->parentWidget(), w.GroupBox1);
+    }
+
+    void components_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        auto row = [](const char* name, const char* kind, const char* caption = "") {
+            QTest::newRow(name) << QString(name) << QString(kind) << U(caption);
+        };
+        row("MainMenu", "QMenuBar");
+        row("ToolBar", "QToolBar");
+        row("Label1", "QLabel", "Поиск");
+        row("eFind", "QLineEdit");
+        row("sbFind", "QToolButton");
+        row("sbFindAll", "QToolButton");
+        row("Status", "QStatusBar");
+        row("PageControl", "QTabWidget");
+        row("GroupShow", "QGroupBox");
+        row("GroupBox4", "QGroupBox", " Подача нового заявления ");
+        row("lAbit", "QLabel", "Абитуриент");
+        row("lFam", "QLabel", "Фамилия");
+        row("lName", "QLabel", "Имя");
+        row("lOtc", "QLabel", "Отчество");
+        row("e101a", "QLineEdit");
+        row("e102i", "QLineEdit");
+        row("e103i", "QLineEdit");
+        row("lAtt", "QLabel", "Документ об образовании");
+        row("c171u", "QComboBox");
+        row("lLgot", "QLabel", "Льготы");
+        row("c185i", "QComboBox");
+        row("lSpec", "QLabel", "Специальности в порядке приоритета");
+        row("Label2", "QLabel", "Группы");
+        row("Label3", "QLabel", "Специальности");
+        const char* specLabels[] = {"lSpec1", "lSpec2", "lSpec3", "lSpec4", "lSpec5"};
+        const char* specCaptions[] = {"1)", "2)", "3)", "4)", "5)"};
+        for (int i = 0; i < 5; ++i)
+            row(specLabels[i], "QLabel", specCaptions[i]);
+        for (const char* n : {"c116i", "c117i", "c118i", "c119i", "c120i", "c121r", "c122r",
+                              "c123r", "c124r", "c125r"})
+            row(n, "QComboBox");
+        for (const char* n : {"sbDelSpec1", "sbDelSpec2", "sbDelSpec3", "sbDelSpec4", "sbDelSpec5"})
+            row(n, "QToolButton");
+        row("lResult", "QLabel", "Результаты экзаменов");
+        row("l1B0i", "QLabel", "Математика");
+        row("l1B1i", "QLabel", "Физика");
+        row("l1B2i", "QLabel", "Информатика и ИКТ");
+        row("l1B3i", "QLabel", "История");
+        row("l1B4i", "QLabel", "Обществознание");
+        row("l1B5i", "QLabel", "Рисунок");
+        row("l1B6i", "QLabel", "Русский язык");
+        row("l1B7i", "QLabel", "Иностранный язык");
+        for (const char* n : {"e140n", "e143n", "e146n", "e149n", "e152n", "e155n", "e158n",
+                              "e161n", "e174n", "e175n", "e176n"})
+            row(n, "QLineEdit");
+        row("lBallsAtt", "QLabel", "Аттестат");
+        row("lNum5", "QLabel", "Количество оценок \"5\"");
+        row("lNum4", "QLabel", "Количество оценок \"4\"");
+        row("lNum3", "QLabel", "Количество оценок \"3\"");
+        row("bAdd", "QPushButton", "Регистрация заявления");
+        row("BoxStat", "QGroupBox", " Статистика ");
+        row("sgStat", "TStringGrid");
+        row("GroupBox5", "QGroupBox", " Формирование конкурсной ситуации ");
+        row("bPrikazOr", "QPushButton", "Приказ о зачислении");
+        row("bPrikazKop", "QPushButton", "Конкурсная ситуация по оригиналам и копиям");
+        row("bKonk", "QPushButton", "Все заявления по специальностям");
+        row("PageKonk", "TButtonPages");
+        row("BoxOB", "QGroupBox");
+        row("sgOB", "TStringGrid");
+        row("GroupBox1", "QGroupBox");
+        row("Help", "QPlainTextEdit");
+    }
+    void components() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        TFormMain w;
+        QObject* c = w.FindComponent(name.toStdString());
+        QVERIFY2(c, qPrintable(name));
+        QVERIFY2(c->inherits(kind.toLatin1().constData()), c->metaObject()->className());
+        QCOMPARE(CaptionOf(c), caption);
+    }
+
+    void componentList() {
+        TFormMain w;
+        QSet<QString> names;
+        for (QObject* c : w.Components()) {
+            const QString n = c->objectName();
+            QVERIFY2(!n.isEmpty(), c->metaObject()->className());
+            QVERIFY2(!names.contains(n), qPrintable(n));
+            names.insert(n);
+        }
+        QCOMPARE(w.ComponentCount(), int(w.Components().size()));
+        // The reserve list is designed, so it comes before any grid created at start-up.
+        const auto& list = w.Components();
+        const auto at = [&](QObject* o) { return std::find(list.begin(), list.end(), o); };
+        QVERIFY(at(w.sgStat) < at(w.sgOB));
+        QVERIFY(at(w.MainMenu) == list.begin());
+        // A component created at run time is appended and leaves the list when it goes.
+        auto* grid = new TStringGrid(w.TabKonk);
+        grid->setObjectName("sgT999");
+        w.AddComponent(grid);
+        QCOMPARE(w.Component(w.ComponentCount() - 1), grid);
+        const int count = w.ComponentCount();
+        delete grid;
+        QCOMPARE(w.ComponentCount(), count - 1);
+    }
+
+    // Validation picks the form's fields by "1" as the second character of their names.
+    void onlyFormFieldsHaveOneSecond() {
+        TFormMain w;
+        QStringList fields;
+        for (QObject* c : w.Components()) {
+            const QString n = c->objectName();
+            if (n.size() >= 2 && n[1] == '1')
+                fields << n;
+        }
+        fields.sort();
+        QStringList expected{"e101a", "e102i", "e103i", "c171u",
+                             "c185i", "e174n", "e175n", "e176n"};
+        for (const char* n :
+             {"c116i", "c117i", "c118i", "c119i", "c120i", "c121r", "c122r", "c123r", "c124r",
+              "c125r", "e140n", "e143n", "e146n", "e149n", "e152n", "e155n", "e158n", "e161n",
+              "l1B0i", "l1B1i", "l1B2i", "l1B3i", "l1B4i", "l1B5i", "l1B6i", "l1B7i"})
+            expected << n;
+        expected.sort();
+        QCOMPARE(fields, expected);
+    }
+
+    void formLists() {
+        TFormMain w;
+        const QStringList faculties{U("ТЭФ"), U("ИФФ"), U("ЭЭФ"),  U("ЭМФ"),  U("ИВТФ"),
+                                    U("ФЭУ"), U("УВЦ"), U("Цел."), U("Сокр.")};
+        for (QComboBox* box : {w.c116i, w.c117i, w.c118i, w.c119i, w.c120i}) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            QCOMPARE(items, faculties);
+            QCOMPARE(box->currentIndex(), -1);
+            QCOMPARE(box->maxVisibleItems(), 9);
+            QVERIFY(!box->isEditable());
+        }
+        QCOMPARE(w.c171u->count(), 2);
+        QCOMPARE(w.c171u->itemText(0), U("Оригинал"));
+        QCOMPARE(w.c171u->itemText(1), U("Копия"));
+        QCOMPARE(w.c171u->currentIndex(), 0);
+
+        const QStringList benefits{U("Нет"),
+                                   U("Победитель Всероссийской олимпиады"),
+                                   U("Победитель по математике и физике"),
+                                   U("Победитель или призёр олимпиады ПАЛВИС"),
+                                   U("Сирота"),
+                                   U("Ребенок-инвалид"),
+                                   U("Один родитель инвалид I гр."),
+                                   U("Чернобылец"),
+                                   U("Ребенок погибшего военнослужащего"),
+                                   U("Военнослужащий-контрактник более 15 лет"),
+                                   U("Военнослужащий-контрактник более 3 лет"),
+                                   U("Уволенный с военной службы"),
+                                   U("Инвалид 1 или 2 группы")};
+        QStringList items;
+        for (int i = 0; i < w.c185i->count(); ++i)
+            items << w.c185i->itemText(i);
+        QCOMPARE(items, benefits);
+        QCOMPARE(w.c185i->currentIndex(), 0);
+        QCOMPARE(w.c185i->maxVisibleItems(), 13);
+
+        // Each specialty box holds the whole chain of specialties, nothing selected.
+        for (QComboBox* box : {w.c121r, w.c122r, w.c123r, w.c124r, w.c125r}) {
+            QCOMPARE(box->count(), 46);
+            QCOMPARE(box->itemText(0), U("140101 - Тепловые электрические станции"));
+            QCOMPARE(box->currentIndex(), -1);
+            QVERIFY(!box->isEditable());
+        }
+    }
+
+    void toolBarAndStatus() {
+        TFormMain w;
+        QCOMPARE(w.eFind->width(), 200);
+        QCOMPARE(w.sbFind->toolTip(), U("Поиск в открытом списке"));
+        QCOMPARE(w.sbFindAll->toolTip(), U("Поиск по всем спискам"));
+        for (QWidget* c : std::initializer_list<QWidget*>{w.Label1, w.eFind, w.sbFind, w.sbFindAll})
+            QCOMPARE(c->parentWidget(), w.ToolBar);
+        QCOMPARE(w.Status->PanelCount(), 2);
+        QCOMPARE(w.Status->Panel(0)->width(), 20);
+        QVERIFY(w.Status->Panel(1)->minimumWidth() >= 50);
+        for (int i = 1; i <= 5; ++i) {
+            auto* b = qobject_cast<QToolButton*>(w.FindComponent("sbDelSpec" + std::to_string(i)));
+            QCOMPARE(b->toolTip(), U("Удаление специальности"));
+        }
+    }
+
+    void enterWalksTheForm_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterWalksTheForm() {
+        QFETCH(int, key);
+        TFormMain& w = Started();
+        const QStringList order{"e101a", "e102i", "e103i", "c171u", "c185i", "c116i", "c121r",
+                                "c117i", "c122r", "c118i", "c123r", "c119i", "c124r", "c120i",
+                                "c125r", "e140n", "e143n", "e146n", "e149n", "e152n", "e155n",
+                                "e158n", "e161n", "e174n", "e175n", "e176n", "bAdd"};
+        w.PageControl->setCurrentWidget(w.TabShow);
+        QCOMPARE(QApplication::focusWidget(), w.e101a);
+        w.e101a->setText(U("Сидоров"));
+        QSignalSpy clicks(w.bAdd, &QPushButton::clicked);
+        for (int i = 1; i < order.size(); ++i) {
+            QWidget* from = QApplication::focusWidget();
+            QTest::keyClick(from, Qt::Key(key));
+            QVERIFY(!QApplication::activePopupWidget()); // no drop-down list opened
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        // Nothing was typed or chosen on the way.
+        QCOMPARE(w.e101a->text(), U("Сидоров"));
+        for (QWidget* f : w.FormFields()) {
+            auto* e = qobject_cast<QLineEdit*>(f);
+            if (!e || e == w.e101a)
+                continue;
+            // Leaving a certificate count empty may put "0" into it; nothing else appears.
+            if (e == w.e174n || e == w.e175n || e == w.e176n)
+                QVERIFY2(e->text().isEmpty() || e->text() == "0", qPrintable(e->objectName()));
+            else
+                QCOMPARE(e->text(), QString());
+        }
+        QCOMPARE(w.c171u->currentIndex(), 0);
+        QCOMPARE(w.c185i->currentIndex(), 0);
+        QCOMPARE(w.c116i->currentIndex(), -1);
+        QCOMPARE(w.c121r->currentIndex(), -1);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void otherKeysAreTyped() {
+        TFormMain& w = Started();
+        w.PageControl->setCurrentWidget(w.TabShow);
+        QTest::keyClicks(w.e140n, "75");
+        QCOMPARE(w.e140n->text(), QString("75"));
+        QCOMPARE(QApplication::focusWidget(), w.e101a); // typing moves nothing
+    }
+
+    void enterOnAddRegistersOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterOnAddRegistersOnce() {
+        QFETCH(int, key);
+        TFormMain& w = Started();
+        w.PageControl->setCurrentWidget(w.TabShow);
+        w.e176n->setFocus();
+        QTest::keyClick(w.e176n, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.bAdd);
+        QSignalSpy clicks(w.bAdd, &QPushButton::clicked);
+        QTest::keyClick(w.bAdd, Qt::Key(key));
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(Messages.size() <= 1); // at most the registration's own answer, once
+        Messages.clear();
+    }
+
+    void f1ShowsHelp_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Личный кабинет") << "TabShow";
+        QTest::newRow("Конкурсная ситуация") << "TabKonk";
+        QTest::newRow("Резервный список") << "TabOB";
+    }
+    void f1ShowsHelp() {
+        QFETCH(QString, page);
+        TFormMain& w = Started();
+        auto* tab = qobject_cast<QWidget*>(w.FindComponent(page.toStdString()));
+        w.PageControl->setCurrentWidget(tab);
+        if (tab == w.TabShow)
+            QCOMPARE(QApplication::focusWidget(), w.e101a);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
+    }
+
+    void clickIntoHelpLeavesNoCaret() {
+        TFormMain& w = Started();
+        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
+        w.e101a->setFocus(); // wherever the focus was before
+        QTest::mouseClick(w.Help->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(w.PageControl->hasFocus());
+        QVERIFY(!w.Help->hasFocus());
+        // Entering it from the keyboard is turned away just the same.
+        w.Help->setFocus(Qt::TabFocusReason);
+        QVERIFY(w.PageControl->hasFocus());
+        QVERIFY(!w.Help->hasFocus());
+    }
+
+    void helpText() {
+        TFormMain w;
+        QVERIFY(w.Help->isReadOnly());
+        const QStringList lines = w.Help->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 44);
+        QCOMPARE(lines.first(), U("Справка по работе с программой. Прочитайте внимательно всю "
+                                  "справку до конца, если запустили программу впервые."));
+        QCOMPARE(w.Help->document()->blockCount(), 44);
+        const QString text = w.Help->toPlainText();
+        for (const char* part :
+             {"Личный кабинет", "Регистрация заявления", "ТЭФ", "ИФФ", "ЭЭФ", "ЭМФ", "ИВТФ", "ФЭУ",
+              "УВЦ", "Цел.", "Сокр.", "Все заявления по специальностям",
+              "Конкурсная ситуация по оригиналам и копиям", "ЗАПОМНИТЕ (это важно):",
+              "Приказ о зачислении", "Без экзаменов", "Вне конкурса", "Преимущество"})
+            QVERIFY2(text.contains(U(part)), part);
+        // The paragraphs keep their order: the rule on originals before the order of ranks.
+        QVERIFY(text.indexOf(U("ЗАПОМНИТЕ")) < text.indexOf(U("Без экзаменов")));
+        QVERIFY(text.indexOf(U("заявление от абитуриента")) < text.indexOf(U("Личный кабинет")));
+    }
+
+    void aboutWindow() {
+        TFormMain w;
+        TFormAbout about;
+        QCOMPARE(FormAbout, &about);
+        QCOMPARE(about.windowTitle(), U("О программе..."));
+        QCOMPARE(about.size(), QSize(298, 248));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QCOMPARE(about.ProductName->text(), U("Абитрон конкурсной ситуации 2009 года в ПАЛВИС"));
+        QVERIFY(about.ProductName->font().bold());
+        QVERIFY(about.ProductName->wordWrap());
+        QCOMPARE(about.Version->text(), U("Версия 1.0"));
+        QCOMPARE(about.ProgramIcon->pixmap().size(), QSize(32, 32));
+        QCOMPARE(about.OKButton->text(), QString("OK"));
+        QVERIFY(about.OKButton->isDefault());
+        QVERIFY(!about.isVisible()); // created hidden
+    }
+
+    // The About window is modal: the steps inside it run from the event loop it starts.
+    void aboutCloses_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << false << 1;
+        QTest::newRow("Escape in the button") << true << int(QDialog::Rejected);
+    }
+    void aboutCloses() {
+        QFETCH(bool, escape);
+        QFETCH(int, result);
+        TFormMain w;
+        TFormAbout about;
+        bool shown = false;
+        bool stuck = false;
+        for (int round = 0; round < 2; ++round) { // shown any number of times
+            QTimer::singleShot(0, &about, [&] {
+                shown = about.isVisible() && about.isModal() &&
+                        QApplication::activeModalWidget() == &about;
+                if (escape)
+                    QTest::keyClick(about.OKButton, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(about.OKButton, Qt::LeftButton);
+                if (about.isVisible()) { // it did not close: end the loop, fail below
+                    stuck = true;
+                    about.done(-1);
+                }
+            });
+            if (round == 0)
+                w.mHelpAbout->trigger();
+            else
+                w.mHelpAboutClick(w.mHelpAbout);
+            QVERIFY(shown);
+            QVERIFY(!stuck);
+            QVERIFY(!about.isVisible());
+            QCOMPARE(about.result(), result);
+        }
+    }
+
+    void closingEmptiesTheArrays_data() {
+        QTest::addColumn<bool>("viaMenu");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("menu Выход") << true;
+    }
+    void closingEmptiesTheArrays() {
+        QFETCH(bool, viaMenu);
+        TFormMain& w = Started();
+        MA.assign(5, TMA{});
+        MB.assign(7, TMB{});
+        MC.assign(2, TMC{});
+        if (viaMenu)
+            w.mExit->trigger();
+        else
+            w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(MA.empty());
+        QVERIFY(MB.empty());
+        QVERIFY(MC.empty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
