@@ -1,0 +1,211 @@
+#pragma once
+// A fresh main window per test, driven as a user drives it: choices in the boxes raise
+// `activated` exactly as a selection in the drop-down list does, messages are recorded instead
+// of shown, colours are read back from the controls.
+#include "app/colors.h"
+#include "app/message.h"
+#include "app/program.h"
+#include "app/unitmain.h"
+#include "conf/names.h"
+#include "conf/store.h"
+#include "entry/scores.h"
+#include "text/cp1251.h"
+#include "text/qtext.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+// A program text given in UTF-8, as the widgets hold it.
+inline QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class TFormFixture {
+public:
+    std::unique_ptr<TFormMain> Form;
+    std::vector<std::string> Messages; // Windows-1251, as shown
+
+    static void InitOnce() {
+        static bool done = false;
+        if (done)
+            return;
+        done = true;
+        InitApplication();
+        qApp->setQuitOnLastWindowClosed(false);
+    }
+
+    TFormMain& Make() {
+        InitOnce();
+        Messages.clear();
+        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
+        Form = std::make_unique<TFormMain>();
+        return *Form;
+    }
+
+    // Shown, active and on its first page, so that focus moves between the fields.
+    TFormMain& MakeShown() {
+        TFormMain& f = Make();
+        f.show();
+        if (!QTest::qWaitForWindowActive(&f))
+            qFatal("the main window did not become active");
+        f.PageControl->setCurrentWidget(f.TabShow);
+        return f;
+    }
+
+    void Drop() {
+        Form.reset();
+        SetMessageHook({});
+    }
+
+    QStringList MessagesQ() const {
+        QStringList out;
+        for (const std::string& m : Messages)
+            out << Q(m);
+        return out;
+    }
+
+    QComboBox* Fak(int row) const { return Boxes(true)[row - 1]; }
+    QComboBox* Spec(int row) const { return Boxes(false)[row - 1]; }
+    std::vector<QComboBox*> Boxes(bool fak) const {
+        TFormMain& f = *Form;
+        if (fak)
+            return {f.c116i, f.c117i, f.c118i, f.c119i, f.c120i};
+        return {f.c121r, f.c122r, f.c123r, f.c124r, f.c125r};
+    }
+    std::vector<QLineEdit*> Exams() const {
+        TFormMain& f = *Form;
+        return {f.e140n, f.e143n, f.e146n, f.e149n, f.e152n, f.e155n, f.e158n, f.e161n};
+    }
+};
+
+// The user picks the item with this text in the drop-down list.
+inline bool Choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    return true;
+}
+
+// The user types the text key by key (any script, unlike QTest::keyClicks).
+inline void Type(QWidget* w, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, n);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+        i += n - 1;
+    }
+}
+
+inline QStringList Items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+inline QString Selected(const QComboBox* box) {
+    return box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString();
+}
+
+inline bool IsColor(const QWidget* w, const QColor& c) {
+    return ControlColor(w) == c;
+}
+inline bool IsGreen(const QWidget* w) {
+    return IsColor(w, VclColor(clLightGreen));
+}
+inline bool IsRed(const QWidget* w) {
+    return IsColor(w, VclColor(clLightRed));
+}
+inline bool IsYellow(const QWidget* w) {
+    return IsColor(w, VclColor(clYellow));
+}
+inline bool IsWindow(const QWidget* w) {
+    return IsColor(w, clWindow());
+}
+
+// The values of a walk over a catalogue path, as the catalogue itself lists them.
+inline QStringList CatalogueValues(const std::string& path, bool followLinks) {
+    const uint8_t saved = FollowLinks;
+    SetFollowLinks(followLinks ? 1 : 0);
+    QStringList out;
+    for (std::string v = FirstValue(path); CurNode(); v = NextValue())
+        out << Q(v);
+    SetFollowLinks(saved);
+    return out;
+}
+
+// Every specialty item of the catalogue, in catalogue order.
+inline QStringList AllSpecialties() {
+    return CatalogueValues(CatalogueNames().ChainPath, true);
+}
+
+// The faculty's own specialty items.
+inline QStringList FacultySpecialties(const QString& fak) {
+    return CatalogueValues(CatalogueNames().SpecialtiesPath + Sep + FromQ(fak), false);
+}
+
+// The exam field names of one specialty's exam list.
+inline std::set<std::string> ExamsOf(const QString& fak, const QString& spec) {
+    std::set<std::string> out;
+    std::string list = ExamList(FromQ(fak) + Sep + FromQ(spec));
+    while (!list.empty())
+        out.insert(SplitAt(list, "+"));
+    return out;
+}
+
+// The four invariants of the priority rows and the exam colours of a resting panel; an empty
+// text when they all hold, else what is wrong.
+inline QString PanelFault(const TFormFixture& fx) {
+    const QStringList all = AllSpecialties();
+    std::set<std::string> required;
+    for (int r = 1; r <= 5; ++r) {
+        const QString spec = Selected(fx.Spec(r));
+        if (spec.isEmpty())
+            continue;
+        if (Selected(fx.Fak(r)).isEmpty())
+            return QString("row %1 has a specialty without faculty").arg(r);
+        for (int o = r + 1; o <= 5; ++o)
+            if (Selected(fx.Spec(o)) == spec)
+                return QString("rows %1 and %2 hold the same specialty").arg(r).arg(o);
+        const std::set<std::string> e = ExamsOf(Selected(fx.Fak(r)), spec);
+        required.insert(e.begin(), e.end());
+    }
+    for (int r = 1; r <= 5; ++r) {
+        const QString fak = Selected(fx.Fak(r));
+        QStringList expected = fak.isEmpty() ? all : FacultySpecialties(fak);
+        for (int o = 1; o <= 5; ++o)
+            if (o != r && !Selected(fx.Spec(o)).isEmpty())
+                expected.removeAll(Selected(fx.Spec(o)));
+        if (Items(fx.Spec(r)) != expected)
+            return QString("row %1 lists %2 items, expected %3")
+                .arg(r)
+                .arg(fx.Spec(r)->count())
+                .arg(expected.size());
+    }
+    if (FollowLinks == 0)
+        return "link-following is off";
+    for (size_t i = 0; i < EkzNames.size(); ++i) {
+        const bool green = required.count(EkzNames[i]) != 0;
+        const QLineEdit* e = fx.Exams()[i];
+        if (green ? !IsGreen(e) : !IsWindow(e))
+            return QString("exam field %1 should be %2")
+                .arg(EkzNames[i])
+                .arg(green ? "green" : "plain");
+    }
+    return QString();
+}

@@ -1,0 +1,341 @@
+// The five priority rows as the user edits them: choices by selection, delete buttons,
+// compaction, exam colouring; the rows' invariants are checked after every action.
+#include "entry/ui/fields.h"
+#include "entry/ui/rows.h"
+#include "form_fixture.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cstdint>
+
+namespace {
+
+const char* const kTes = "140101 - Тепловые электрические станции"; // ТЭФ, мат+физ+рус
+const char* const kEes = "140205 - Электроэнергетические системы и сети"; // ЭЭФ
+const char* const kPmi = "010501 - Прикладная математика и информатика"; // ИВТФ, мат+инф+рус
+const char* const kCel = "140404 Цел. - Атомные электрические станции и установки";
+
+} // namespace
+
+class TestPanel : public QObject {
+    Q_OBJECT
+    TFormFixture Fx;
+
+    TFormMain& F() { return *Fx.Form; }
+    QToolButton* Del(int row) {
+        QToolButton* b[] = {F().sbDelSpec1, F().sbDelSpec2, F().sbDelSpec3, F().sbDelSpec4,
+                            F().sbDelSpec5};
+        return b[row - 1];
+    }
+    void Rest() {
+        const QString fault = PanelFault(Fx);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+private slots:
+    void init() { Fx.Make(); }
+    void cleanup() { Fx.Drop(); }
+
+    void startState() {
+        const QStringList all = AllSpecialties();
+        QCOMPARE(all.size(), 46);
+        for (int r = 1; r <= 5; ++r) {
+            QCOMPARE(Items(Fx.Spec(r)), all);
+            QCOMPARE(Fx.Spec(r)->currentIndex(), -1);
+            QCOMPARE(Fx.Fak(r)->currentIndex(), -1);
+        }
+        QCOMPARE(Fx.Spec(1)->itemText(0), U(kTes));
+        Rest();
+    }
+
+    void facultyNarrowsItsRow() {
+        QVERIFY(Choose(Fx.Fak(1), U("ИФФ")));
+        QCOMPARE(Fx.Spec(1)->count(), 3);
+        QCOMPARE(Fx.Spec(1)->currentIndex(), -1);
+        for (QLineEdit* e : Fx.Exams())
+            QVERIFY(IsWindow(e));
+        Rest();
+    }
+
+    void specialtyGivesItsFaculty() {
+        QVERIFY(Choose(Fx.Spec(2), U(kEes)));
+        QCOMPARE(Selected(Fx.Fak(2)), U("ЭЭФ"));
+        QCOMPARE(Items(Fx.Spec(2)), FacultySpecialties(U("ЭЭФ")));
+        QCOMPARE(Selected(Fx.Spec(2)), U(kEes));
+        for (int r : {1, 3, 4, 5})
+            QVERIFY(Fx.Spec(r)->findText(U(kEes)) < 0);
+        QVERIFY(IsGreen(F().e140n) && IsGreen(F().e143n) && IsGreen(F().e158n));
+        QVERIFY(IsWindow(F().e146n) && IsWindow(F().e161n));
+        Rest();
+    }
+
+    void facultyOfSpecialty_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("faculty");
+        QTest::newRow("ТЭФ") << U(kTes) << U("ТЭФ");
+        QTest::newRow("УВЦ, not ТЭФ")
+            << U("140106 УВЦ - Энергообеспечение предприятий") << U("УВЦ");
+        QTest::newRow("Цел., not ИФФ") << U(kCel) << U("Цел.");
+        QTest::newRow("Сокр.") << U("151001 Сокр. - Технология машиностроения") << U("Сокр.");
+        QTest::newRow("ИВТФ") << U("230100 - Информатика и вычислительная техника") << U("ИВТФ");
+        QTest::newRow("last of ФЭУ") << U("080111 - Маркетинг") << U("ФЭУ");
+    }
+    void facultyOfSpecialty() {
+        QFETCH(QString, item);
+        QFETCH(QString, faculty);
+        QCOMPARE(Q(FakOfSpec(FromQ(item))), faculty);
+        QVERIFY(Choose(Fx.Spec(3), item));
+        QCOMPARE(Selected(Fx.Fak(3)), faculty);
+        QCOMPARE(Selected(Fx.Spec(3)), item);
+        Rest();
+    }
+
+    void facultyOfUnknownText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("faculty name") << U("ТЭФ");
+        QTest::newRow("code only") << U("140101");
+        QTest::newRow("trailing blank") << U(kTes) + " ";
+        QTest::newRow("path") << U("ТЭФ%140101 - Тепловые электрические станции");
+    }
+    void facultyOfUnknownText() {
+        QFETCH(QString, text);
+        QCOMPARE(FakOfSpec(FromQ(text)), std::string());
+        QVERIFY(FollowLinks != 0);
+    }
+
+    void specialtyInRowWithFaculty() {
+        QVERIFY(Choose(Fx.Fak(1), U("ТЭФ")));
+        const QStringList before = Items(Fx.Spec(1));
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QCOMPARE(Selected(Fx.Fak(1)), U("ТЭФ"));
+        QCOMPARE(Items(Fx.Spec(1)), before);
+        Rest();
+    }
+
+    void facultyChangeGivesSpecialtyBack() {
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(Choose(Fx.Fak(3), U("ТЭФ")));
+        for (int r = 2; r <= 5; ++r)
+            QVERIFY(Fx.Spec(r)->findText(U(kTes)) < 0);
+        QVERIFY(Choose(Fx.Fak(1), U("ИФФ")));
+        QCOMPARE(Fx.Spec(1)->currentIndex(), -1);
+        // Offered again in the rows without faculty and in the ТЭФ row.
+        for (int r = 2; r <= 5; ++r)
+            QVERIFY(Fx.Spec(r)->findText(U(kTes)) >= 0);
+        Rest();
+    }
+
+    void onlySpecialtyTaken() {
+        QVERIFY(Choose(Fx.Spec(1), U(kCel)));
+        QCOMPARE(Selected(Fx.Fak(1)), U("Цел."));
+        QVERIFY(Choose(Fx.Fak(2), U("Цел.")));
+        QCOMPARE(Fx.Spec(2)->count(), 0);
+        QCOMPARE(Fx.Spec(2)->currentIndex(), -1);
+        Rest();
+    }
+
+    void sharedExamStaysGreen() {
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), U(kPmi)));
+        QVERIFY(IsGreen(F().e143n) && IsGreen(F().e146n));
+        Del(1)->click();
+        QVERIFY(IsGreen(F().e140n) && IsGreen(F().e146n) && IsGreen(F().e158n));
+        QVERIFY(IsWindow(F().e143n));
+        QVERIFY(Fx.Spec(2)->findText(U(kTes)) < 0 || Selected(Fx.Fak(2)).isEmpty());
+        for (int r : {1, 3, 4, 5})
+            QVERIFY(Fx.Spec(r)->findText(U(kTes)) >= 0);
+        Rest();
+    }
+
+    void deleteEmptyRow() {
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), U(kPmi)));
+        Del(4)->click();
+        QCOMPARE(Selected(Fx.Spec(1)), U(kTes));
+        QCOMPARE(Selected(Fx.Spec(2)), U(kPmi));
+        QCOMPARE(Fx.Spec(4)->count(), 44);
+        Rest();
+    }
+
+    void facultyWithoutSpecialtyPaintsNothing() {
+        QVERIFY(Choose(Fx.Fak(5), U("ФЭУ")));
+        for (QLineEdit* e : Fx.Exams())
+            QVERIFY(IsWindow(e));
+        Rest();
+    }
+
+    // Rows given as a pattern: "-" empty, "f" faculty only, a letter a specialty.
+    void compaction_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("gaps") << "-A--B"
+                              << "AB---";
+        QTest::newRow("all empty") << "-----"
+                                   << "-----";
+        QTest::newRow("faculty only") << "f-A--"
+                                      << "A----";
+        QTest::newRow("full") << "ABCDE"
+                              << "ABCDE";
+        QTest::newRow("last only") << "----E"
+                                   << "E----";
+        QTest::newRow("faculties between") << "fAfBf"
+                                           << "AB---";
+    }
+    void compaction() {
+        QFETCH(QString, rows);
+        QFETCH(QString, after);
+        const QString specs[] = {U(kTes), U(kEes), U(kPmi), U(kCel), U("080111 - Маркетинг")};
+        QString faks[5];
+        for (int r = 1; r <= 5; ++r) {
+            const QChar c = rows[r - 1];
+            if (c == 'f') {
+                QVERIFY(Choose(Fx.Fak(r), U("ИФФ")));
+            } else if (c != '-') {
+                const QString item = specs[c.unicode() - 'A'];
+                faks[c.unicode() - 'A'] = Q(FakOfSpec(FromQ(item)));
+                QVERIFY(Choose(Fx.Spec(r), item));
+            }
+        }
+        F().DelSpaceSpec();
+        for (int r = 1; r <= 5; ++r) {
+            const QChar c = after[r - 1];
+            if (c == '-') {
+                QCOMPARE(Selected(Fx.Spec(r)), QString());
+                QCOMPARE(Selected(Fx.Fak(r)), QString());
+            } else {
+                QCOMPARE(Selected(Fx.Spec(r)), specs[c.unicode() - 'A']);
+                QCOMPARE(Selected(Fx.Fak(r)), faks[c.unicode() - 'A']);
+            }
+        }
+        Rest();
+    }
+
+    void changeClearsYellowExamsOnly() {
+        MarkError(F().e140n, 3);
+        MarkError(F().e161n, 3);
+        MarkError(F().e101a, 3);
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(IsGreen(F().e140n));
+        QVERIFY(IsWindow(F().e161n));
+        QVERIFY(IsYellow(F().e101a));
+        Rest();
+    }
+
+    void changeClearsResultColours_data() {
+        QTest::addColumn<int>("action");
+        QTest::newRow("faculty") << 0;
+        QTest::newRow("specialty") << 1;
+        QTest::newRow("delete") << 2;
+    }
+    void changeClearsResultColours() {
+        QFETCH(int, action);
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        for (int r = 1; r <= 5; ++r) {
+            SetControlColor(Fx.Fak(r), VclColor(r % 2 ? clLightGreen : clLightRed));
+            SetControlColor(Fx.Spec(r), VclColor(r % 2 ? clLightRed : clLightGreen));
+        }
+        if (action == 0)
+            QVERIFY(Choose(Fx.Fak(2), U("ЭМФ")));
+        else if (action == 1)
+            QVERIFY(Choose(Fx.Spec(3), U(kPmi)));
+        else
+            Del(5)->click();
+        for (int r = 1; r <= 5; ++r)
+            QVERIFY(IsWindow(Fx.Fak(r)) && IsWindow(Fx.Spec(r)));
+    }
+
+    // Keys in a closed drop-down list select as the mouse does and raise the same handler.
+    void keyboardSelection() {
+        QTest::keyClick(Fx.Spec(2), Qt::Key_Down);
+        QCOMPARE(Selected(Fx.Spec(2)), U(kTes));
+        QCOMPARE(Selected(Fx.Fak(2)), U("ТЭФ"));
+        QTest::keyClick(Fx.Fak(2), Qt::Key_Down);
+        QCOMPARE(Selected(Fx.Fak(2)), U("ИФФ"));
+        QCOMPARE(Fx.Spec(2)->currentIndex(), -1);
+        Rest();
+    }
+
+    // Changes made from code raise no handler: a refill keeps the other rows as they are.
+    void codeChangesRaiseNothing() {
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        Fx.Spec(2)->setCurrentIndex(0);
+        Fx.Spec(2)->setCurrentIndex(-1);
+        Fx.Fak(3)->setCurrentIndex(2);
+        Fx.Fak(3)->setCurrentIndex(-1);
+        QCOMPARE(Selected(Fx.Fak(2)), QString());
+        Rest();
+    }
+
+    // A long run of the user's actions in every row; the invariants hold after each one.
+    void randomActionsKeepInvariants() {
+        uint32_t seed = 20090801;
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+        };
+        for (int step = 0; step < 400; ++step) {
+            const int row = next(5) + 1;
+            switch (next(7)) {
+            case 0:
+            case 1: {
+                QComboBox* b = Fx.Fak(row);
+                const int i = next(b->count());
+                b->setCurrentIndex(i);
+                emit b->activated(i);
+                break;
+            }
+            case 2:
+            case 3:
+            case 4: {
+                QComboBox* b = Fx.Spec(row);
+                if (b->count() == 0)
+                    break;
+                const int i = next(b->count());
+                b->setCurrentIndex(i);
+                emit b->activated(i);
+                break;
+            }
+            case 5:
+                Del(row)->click();
+                break;
+            default:
+                F().DelSpaceSpec();
+                F().ColorEkz(); // the compaction leaves the exam colours to the caller
+                break;
+            }
+            const QString fault = PanelFault(Fx);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString("step %1: %2").arg(step).arg(fault)));
+        }
+    }
+
+    void rowLookups() {
+        QCOMPARE(FakBox(0), nullptr);
+        QCOMPARE(FakBox(6), nullptr);
+        QCOMPARE(SpecBox(-1), nullptr);
+        QCOMPARE(FakRow(F().c120i), 5);
+        QCOMPARE(SpecRow(F().c121r), 1);
+        QCOMPARE(FakRow(F().c121r), 0);
+        QCOMPARE(SpecRow(F().c185i), 0);
+        QCOMPARE(SpecRow(nullptr), 0);
+        QCOMPARE(F().EkzEdit("e161n"), F().e161n);
+        QCOMPARE(F().EkzEdit("e161n "), nullptr);
+        QCOMPARE(F().EkzEdit("e101a"), nullptr);
+        // Handlers called for a control that is no row box change nothing.
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        F().SpecChange(F().c185i);
+        F().FakChange(F().c171u);
+        F().sbDelSpecClick(F().bAdd);
+        QCOMPARE(Selected(Fx.Spec(1)), U(kTes));
+        Rest();
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TestPanel t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_panel.moc"
