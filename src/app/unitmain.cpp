@@ -179,6 +179,16 @@ bool TFormMain::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+// The program's window asks to be the active one when it first appears, also where no window
+// manager would activate it.
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!Shown_) {
+        Shown_ = true;
+        activateWindow();
+    }
+}
+
 void TFormMain::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();

@@ -230,6 +230,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; } // the tool bar cannot be hidden
 
 private:
@@ -267,6 +268,7 @@ private:
     TComponentList Components_;
     std::vector<QWidget*> FormFields_;
     bool Away_ = false;           // the window lost the activation since it last got it
+    bool Shown_ = false;          // shown once already
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
 };
 

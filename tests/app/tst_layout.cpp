@@ -9,6 +9,7 @@
 #include "app/unitmain.h"
 #include "app/wrapbutton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -134,6 +135,25 @@ private slots:
             "приема)");
         QVERIFY(panel->fontMetrics().horizontalAdvance(longest) < panel->contentsRect().width());
         QVERIFY(LabelFits(panel));
+    }
+
+    // A closed specialty box cannot show a long name; its list drops down wide enough for all.
+    void specialtyListDropsDownWide() {
+        TFormMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.PageControl->setCurrentWidget(w.TabShow);
+        QComboBox* box = w.c121r;
+        QVERIFY(box->count() > 0);
+        int longest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        QVERIFY(longest > box->width());
+        box->showPopup();
+        QWidget* popup = box->view()->window();
+        QVERIFY(popup->isVisible());
+        QVERIFY(box->view()->viewport()->width() >= longest);
+        box->hidePopup();
     }
 
     void aboutCaptionsVisible_data() { captionsVisible_data(); }
