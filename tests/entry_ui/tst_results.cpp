@@ -1,0 +1,249 @@
+// The user's rows after a competition run: light green where his application passes, light red
+// where it does not; and his row in the lists, the reserve list and the statistics.
+#include "app/statusbar.h"
+#include "data/loader.h"
+#include "data/model.h"
+#include "form_fixture.h"
+#include "views/stringgrid.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+const char* const kTes = "140101 - Тепловые электрические станции"; // мат+физ+рус
+const char* const kDoc = "032001 - Документоведение и документационное обеспечение управления";
+
+int ListOf(const std::string& code) {
+    for (size_t i = 0; i < MC.size(); ++i)
+        if (MC[i].Code == code)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The grid row of the user in a grid, 0 when he is not in it.
+int UserRow(const TStringGrid* grid) {
+    for (int r = 1; grid && r < grid->RowCount(); ++r)
+        if (grid->Cell(1, r) == "E001" && grid->RowHeight(r) != -1)
+            return r;
+    return 0;
+}
+
+// Saves a picture of the first page when ABITRON_GRAB_DIR names a folder.
+void Grab(TFormMain& f, const char* name) {
+    const QString dir = qEnvironmentVariable("ABITRON_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    f.PageControl->setCurrentWidget(f.TabShow);
+    f.grab().save(QDir(dir).filePath(name));
+}
+
+} // namespace
+
+class TestResults : public QObject {
+    Q_OBJECT
+    TFormFixture Fx;
+
+    TFormMain& F() { return *Fx.Form; }
+
+    // Top results in mathematics and physics for ТЭФ's first specialty (260 in all), results
+    // near the minimum for Документоведение (110).
+    void FillStrongAndWeak() {
+        F().e101a->setText(U("Иванов"));
+        F().e102i->setText(U("Иван"));
+        F().e103i->setText(U("Иванович"));
+        F().e174n->setText("5");
+        F().e175n->setText("3");
+        F().e176n->setText("0");
+        F().e140n->setText("100");
+        F().e143n->setText("100");
+        F().e158n->setText("60");
+        F().e149n->setText("30");
+        F().e161n->setText("20");
+        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), U(kDoc)));
+    }
+    void ExpectRows(bool (*row1)(const QWidget*), bool (*row2)(const QWidget*)) {
+        QVERIFY(row1(Fx.Fak(1)) && row1(Fx.Spec(1)));
+        QVERIFY(row2(Fx.Fak(2)) && row2(Fx.Spec(2)));
+        for (int r = 3; r <= 5; ++r)
+            QVERIFY(IsWindow(Fx.Fak(r)) && IsWindow(Fx.Spec(r)));
+    }
+    // The user's application to the list of this code.
+    int32_t MyApp(const std::string& code) {
+        for (size_t i = MemoBCount(); i < MB.size(); ++i)
+            if (MC[MB[i].Spec].Code == code)
+                return static_cast<int32_t>(i);
+        return -1;
+    }
+
+private slots:
+    void init() { Fx.Make(); }
+    void cleanup() { Fx.Drop(); }
+
+    void strongAndWeakRows() {
+        FillStrongAndWeak();
+        F().bAdd->click();
+        F().bPrikazKop->click();
+        QCOMPARE(Fx.MessagesQ().last(), U("Списки сформированы!"));
+        // Документоведение is full of better applicants: there is an edge entry to lose to.
+        const TMC& doc = MC[ListOf("032001")];
+        QCOMPARE(doc.Count, uint32_t(doc.Plan));
+        ExpectRows(IsGreen, IsRed);
+
+        // He stands in the list of his first choice, within the plan, and not in reserve.
+        const int tes = ListOf("140101");
+        QCOMPARE(MA.back().Place, tes);
+        TStringGrid* grid = F().GridBySpec("140101");
+        const int row = UserRow(grid);
+        QVERIFY(row > 0 && row <= MC[tes].Plan);
+        QCOMPARE(Q(grid->Cell(2, row)), U("Иванов И.И."));
+        QCOMPARE(grid->Cell(6, row), std::string("260"));
+        QCOMPARE(UserRow(F().sgOB), 0);
+        int placed = 0;
+        for (const TMA& a : MA)
+            placed += a.Place >= 0;
+        QCOMPARE(F().sgStat->Cell(1, 8), std::to_string(placed));
+        Grab(F(), "after-run.png");
+
+        // Registering again replaces the application and empties the lists.
+        F().bAdd->click();
+        QCOMPARE(Fx.MessagesQ().last(), U("Изменения в заявлении приняты!"));
+        ExpectRows(IsWindow, IsWindow);
+        QCOMPARE(MC[tes].Count, 0u);
+        QVERIFY(UserRow(F().sgOB) > 0);
+        F().bPrikazKop->click();
+        ExpectRows(IsGreen, IsRed);
+    }
+
+    void everyMode_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("originals") << "bPrikazOr";
+        QTest::newRow("originals and copies") << "bPrikazKop";
+        QTest::newRow("all applications") << "bKonk";
+    }
+    void everyMode() {
+        QFETCH(QString, button);
+        FillStrongAndWeak();
+        F().bAdd->click();
+        F().findChild<QPushButton*>(button)->click();
+        ExpectRows(IsGreen, IsRed);
+    }
+
+    // With a copy he takes no part in the order of enrolment; his rows still show how his
+    // application compares with each list's last entry within the plan.
+    void copyInTheOrder() {
+        FillStrongAndWeak();
+        QVERIFY(Choose(F().c171u, U("Копия")));
+        F().bAdd->click();
+        F().bPrikazOr->click();
+        QCOMPARE(MA.back().Place, -1);
+        ExpectRows(IsGreen, IsRed);
+    }
+
+    void runBeforeRegistrationPaintsNothing() {
+        FillStrongAndWeak();
+        F().bPrikazKop->click();
+        ExpectRows(IsWindow, IsWindow);
+    }
+
+    void rowChangeAfterRunClearsColours() {
+        FillStrongAndWeak();
+        F().bAdd->click();
+        F().bKonk->click();
+        QVERIFY(IsGreen(Fx.Spec(1)));
+        QVERIFY(Choose(Fx.Fak(4), U("ЭМФ")));
+        ExpectRows(IsWindow, IsWindow);
+    }
+
+    // The last entry within the plan decides: the user as that entry passes, the user just
+    // below it does not.
+    void edgeEntry() {
+        FillStrongAndWeak();
+        F().bAdd->click();
+        F().bKonk->click();
+        TMC& tes = MC[ListOf("140101")];
+        const int32_t mine = MyApp("140101");
+        const auto at = std::find(tes.Items.begin(), tes.Items.end(), mine) - tes.Items.begin();
+        QVERIFY(at > 0 && at < tes.Plan);
+        tes.Count = static_cast<uint32_t>(at + 1); // fewer entries than the plan: he is last
+        F().ShowMy();
+        QVERIFY(IsGreen(Fx.Spec(1)));
+        tes.Count = static_cast<uint32_t>(at); // the last entry ranks above him
+        F().ShowMy();
+        QVERIFY(IsRed(Fx.Spec(1)) && IsRed(Fx.Fak(1)));
+    }
+
+    // An empty list has no last entry to compare with: the application passes where it takes
+    // part, which a copy does not in the order of enrolment.
+    void emptyList_data() {
+        QTest::addColumn<bool>("onlyOrig");
+        QTest::addColumn<bool>("allApps");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("green");
+        QTest::newRow("order, original") << true << false << U("Оригинал") << true;
+        QTest::newRow("order, copy") << true << false << U("Копия") << false;
+        QTest::newRow("originals and copies, copy") << false << false << U("Копия") << true;
+        QTest::newRow("all applications, copy") << false << true << U("Копия") << true;
+    }
+    void emptyList() {
+        QFETCH(bool, onlyOrig);
+        QFETCH(bool, allApps);
+        QFETCH(QString, document);
+        QFETCH(bool, green);
+        FillStrongAndWeak();
+        QVERIFY(Choose(F().c171u, document));
+        F().bAdd->click(); // every list is empty after a registration
+        OnlyOrig = onlyOrig;
+        AllApps = allApps;
+        F().ShowMy();
+        ExpectRows(green ? IsGreen : IsRed, green ? IsGreen : IsRed);
+    }
+
+    void applicationOutsideTheLists_data() {
+        QTest::addColumn<int>("spec");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("past the end") << 1000;
+    }
+    void applicationOutsideTheLists() {
+        QFETCH(int, spec);
+        FillStrongAndWeak();
+        F().bAdd->click();
+        F().bPrikazKop->click();
+        MB.back().Spec = spec; // the row-2 application
+        F().ColorMyReset();
+        F().ShowMy();
+        ExpectRows(IsGreen, IsWindow);
+    }
+
+    void registrationClearsTheSearch() {
+        F().Find.Grid = F().sgOB;
+        F().Find.Row = 3;
+        F().Find.Col = 2;
+        FillStrongAndWeak();
+        F().bAdd->click();
+        QCOMPARE(F().Find.Grid, nullptr);
+        QCOMPARE(F().Find.Row, 0);
+        QCOMPARE(F().Find.Col, 0);
+    }
+
+    void refusedRegistrationPicture() {
+        FillStrongAndWeak();
+        F().e101a->setText("Ivanov");
+        F().e143n->clear();
+        F().e176n->setText("70000");
+        F().bAdd->click();
+        QCOMPARE(Fx.MessagesQ(),
+                 QStringList{U("Проверьте корректность данных в выделенных полях!")});
+        QVERIFY(IsYellow(F().e101a) && IsYellow(F().e143n) && IsYellow(F().e176n));
+        Grab(F(), "refused.png");
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TestResults t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_results.moc"
