@@ -1,0 +1,34 @@
+#pragma once
+// Command line of abitron-cli: what to do, on which data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The three competition modes, as the window's three buttons run them.
+enum class TMode { PrikazOr, PrikazKop, Konk };
+
+enum class TCommand { Help, Lists, Reserve, Stats, Passing, Dataset, Synth };
+
+// The largest scale synth accepts: about 1.9 million applicants and 7.3 million
+// applications, the most a run handles within its memory budget.
+inline constexpr int64_t kMaxScale = 1000;
+
+struct TArgs {
+    TCommand Command = TCommand::Help;
+    TMode Mode = TMode::PrikazOr;
+    bool Applicants = true; // dataset: the applicants (else the applications)
+    bool Raw = false;       // dataset: the packed lines
+    std::string ApplicantsFile;
+    std::string ApplicationsFile;
+    int64_t Scale = 0;
+    std::string OutDir;
+    uint32_t Seed = 0;
+    bool SeedGiven = false; // else synth takes the embedded dataset's seed
+};
+
+// Parses the arguments after the program name. False with a one-line fault when they make
+// no valid command line; --help anywhere gives the Help command.
+bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fault);
+
+// The usage text, for --help and after a fault.
+const char* UsageText();

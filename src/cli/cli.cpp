@@ -1,0 +1,97 @@
+#include "cli/cli.h"
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/csv_out.h"
+#include "cli/import.h"
+#include "cli/synth.h"
+#include "conf/catalogue.h"
+#include "conf/store.h"
+#include "data/dataset.h"
+#include "data/lists.h"
+#include "data/loader.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+int UsageFault(const std::string& fault, std::FILE* err) {
+    std::fprintf(err, "abitron-cli: %s\n\n%s", fault.c_str(), UsageText());
+    return 2;
+}
+
+// The lists from the catalogue, then the dataset: the embedded one or the files.
+bool Prepare(const TArgs& args, std::FILE* err) {
+    if (!ConfTree)
+        ConfTree = &Catalogue();
+    CreateLists();
+    if (args.ApplicantsFile.empty()) {
+        LoadData();
+        return true;
+    }
+    std::vector<std::string> faults;
+    if (ImportDataset(args.ApplicantsFile, args.ApplicationsFile, faults))
+        return true;
+    for (const std::string& f : faults)
+        std::fprintf(err, "abitron-cli: %s\n", f.c_str());
+    return false;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* err) {
+    TArgs args;
+    std::string fault;
+    if (!ParseArgs(argv, args, fault))
+        return UsageFault(fault, err);
+    if (args.Command == TCommand::Help) {
+        std::fputs(UsageText(), outFile);
+        return std::fflush(outFile) == 0 ? 0 : 1;
+    }
+    if (args.Command == TCommand::Synth) {
+        if (!ConfTree)
+            ConfTree = &Catalogue();
+        CreateLists();
+        return Synth(static_cast<int>(args.Scale),
+                     args.SeedGiven ? static_cast<uint32_t>(args.Seed) : DefaultSeed(), args.OutDir,
+                     err);
+    }
+    if (!Prepare(args, err))
+        return 2;
+
+    TCsvOut out(outFile);
+    switch (args.Command) {
+    case TCommand::Dataset:
+        if (args.Raw)
+            WriteRawLines(out, args.Applicants ? MemoA() : MemoB());
+        else if (args.Applicants)
+            WriteApplicants(out);
+        else
+            WriteApplications(out);
+        break;
+    case TCommand::Lists:
+        RunMode(args.Mode);
+        WriteLists(out);
+        break;
+    case TCommand::Reserve:
+        RunMode(args.Mode);
+        WriteReserve(out);
+        break;
+    case TCommand::Stats:
+        RunMode(args.Mode);
+        WriteStats(out);
+        break;
+    case TCommand::Passing:
+        RunMode(args.Mode);
+        WritePassing(out);
+        break;
+    default:
+        break;
+    }
+    if (!out.Flush()) {
+        std::fprintf(err, "abitron-cli: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// CSV writer: comma-separated fields, LF line ends. A field holding a comma, a quote or a line
+// break is quoted, its quotes doubled; everything else goes out as it is. Rows are built in one
+// large buffer and written in big blocks.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class TCsvOut final {
+public:
+    // Writes to f; with f null everything stays in the buffer (Text()).
+    explicit TCsvOut(std::FILE* f);
+    TCsvOut(const TCsvOut&) = delete;
+    TCsvOut& operator=(const TCsvOut&) = delete;
+
+    // A UTF-8 text field, quoted when it needs it.
+    void Field(std::string_view utf8);
+    // A Windows-1251 text field, converted to UTF-8.
+    void Field1251(std::string_view text);
+    // A whole number in plain decimal.
+    void Num(int64_t v);
+    // An empty field.
+    void Empty();
+    // A field written as given: the caller guarantees it needs no quoting.
+    void Plain(std::string_view s);
+    void EndRow();
+    // A whole line of comma-separated names that need no quoting, as a header.
+    void Header(std::string_view names);
+
+    // Writes out what is buffered; false when writing failed (now or earlier).
+    bool Flush();
+    const std::string& Text() const { return buf_; }
+
+private:
+    void Sep();
+    void MaybeFlush();
+
+    std::FILE* f_;
+    std::string buf_;
+    bool rowStart_ = true;
+    bool failed_ = false;
+};
+
+// True when a field must be quoted.
+bool NeedsQuotes(std::string_view field);

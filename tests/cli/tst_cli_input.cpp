@@ -1,0 +1,243 @@
+// abitron-cli refuses bad command lines and bad dataset files before doing anything.
+#include "cli_run.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray kApplicants = "index,regnom,fio,orig,attbal,lgota\n"
+                               "0,1001,Иванов И.И.,1,425,0\n"
+                               "1,1002,Петрова А.Б.,0,380,1\n"
+                               "2,1003,Сидоров В.Г.,1,500,3\n";
+const QByteArray kApplications = "index,abit,prior,spec,sumbal,profbal\n"
+                                 "0,0,1,0,250,80\n"
+                                 "1,0,2,5,240,70\n"
+                                 "2,1,1,0,260,90\n"
+                                 "3,2,1,45,200,60\n";
+
+// Line n (from 1) of text replaced by line.
+QByteArray WithLine(const QByteArray& text, int n, const QByteArray& line) {
+    QList<QByteArray> lines = text.split('\n');
+    lines[n - 1] = line;
+    return lines.join('\n');
+}
+
+} // namespace
+
+class TestCliInput final : public QObject {
+    Q_OBJECT
+private slots:
+    void usageFaults_data();
+    void usageFaults();
+    void badFiles_data();
+    void badFiles();
+    void missingFile();
+    void acceptedVariants_data();
+    void acceptedVariants();
+};
+
+void TestCliInput::usageFaults_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"frob"};
+    QTest::newRow("option as command") << QStringList{"--raw"};
+    QTest::newRow("no mode") << QStringList{"lists"};
+    QTest::newRow("unknown mode") << QStringList{"lists", "prikaz"};
+    QTest::newRow("mode in capitals") << QStringList{"stats", "KONK"};
+    QTest::newRow("two modes") << QStringList{"stats", "konk", "konk"};
+    QTest::newRow("unknown option") << QStringList{"lists", "konk", "--frob"};
+    QTest::newRow("option without value") << QStringList{"lists", "konk", "--applicants"};
+    QTest::newRow("applicants alone") << QStringList{"lists", "konk", "--applicants", "a.csv"};
+    QTest::newRow("applications alone") << QStringList{"stats", "konk", "--applications", "b"};
+    QTest::newRow("option twice") << QStringList{"stats", "konk",         "--applicants",
+                                                 "a",     "--applicants", "b"};
+    QTest::newRow("raw on a run") << QStringList{"lists", "konk", "--raw"};
+    QTest::newRow("dataset without table") << QStringList{"dataset"};
+    QTest::newRow("dataset of people") << QStringList{"dataset", "people"};
+    QTest::newRow("raw of files") << QStringList{
+        "dataset", "applicants", "--raw", "--applicants", "a", "--applications", "b"};
+    QTest::newRow("scale outside synth") << QStringList{"stats", "konk", "--scale", "2"};
+    QTest::newRow("synth without scale") << QStringList{"synth", "--out", "d"};
+    QTest::newRow("synth without out") << QStringList{"synth", "--scale", "1"};
+    QTest::newRow("scale 0") << QStringList{"synth", "--scale", "0", "--out", "d"};
+    QTest::newRow("scale -1") << QStringList{"synth", "--scale", "-1", "--out", "d"};
+    QTest::newRow("absurd scale") << QStringList{"synth", "--scale", "1000000", "--out", "d"};
+    QTest::newRow("scale not a number") << QStringList{"synth", "--scale", "2x", "--out", "d"};
+    QTest::newRow("seed not a number")
+        << QStringList{"synth", "--scale", "1", "--seed", "-3", "--out", "d"};
+    QTest::newRow("synth with a mode")
+        << QStringList{"synth", "konk", "--scale", "1", "--out", "d"};
+}
+
+void TestCliInput::usageFaults() {
+    QFETCH(QStringList, args);
+    const TCliRun r = RunTool(args);
+    QCOMPARE(r.Code, 2);
+    QVERIFY(r.Out.isEmpty());
+    QVERIFY(r.Err.startsWith("abitron-cli: "));
+    QVERIFY(r.Err.contains("Usage: abitron-cli"));
+}
+
+void TestCliInput::badFiles_data() {
+    QTest::addColumn<QByteArray>("applicants");
+    QTest::addColumn<QByteArray>("applications");
+    QTest::addColumn<QString>("where"); // file name and line, "a.csv:3"
+    QTest::addColumn<QString>("fault"); // a part of the message
+
+    const QByteArray A = kApplicants, B = kApplications;
+    auto a = [&](int line, const QByteArray& text) { return WithLine(A, line, text); };
+    auto b = [&](int line, const QByteArray& text) { return WithLine(B, line, text); };
+
+    QTest::newRow("applicant: too few fields")
+        << a(3, "1,1002,Петрова А.Б.,0,380") << B << "a.csv:3"
+        << "5 fields, expected 6";
+    QTest::newRow("applicant: too many fields")
+        << a(2, "0,1001,Иванов,И.И.,1,425,0") << B << "a.csv:2"
+        << "7 fields, expected 6";
+    QTest::newRow("application: too few fields") << A << b(4, "2,1,1,0,260") << "b.csv:4"
+                                                 << "5 fields, expected 6";
+    QTest::newRow("priority 8") << A << b(3, "1,0,8,5,240,70") << "b.csv:3"
+                                << "prior 8 is outside 0..7";
+    QTest::newRow("list index 46") << A << b(5, "3,2,1,46,200,60") << "b.csv:5"
+                                   << "spec 46 is outside 0..45";
+    QTest::newRow("list index -1") << A << b(2, "0,0,1,-1,250,80") << "b.csv:2"
+                                   << "spec -1 is outside 0..45";
+    QTest::newRow("sumbal 70000") << A << b(2, "0,0,1,0,70000,80") << "b.csv:2"
+                                  << "sumbal 70000 is outside 0..65535";
+    QTest::newRow("profbal huge") << A << b(2, "0,0,1,0,250,99999999999999999999") << "b.csv:2"
+                                  << "profbal 99999999999999999999 is outside";
+    QTest::newRow("attbal 70000") << a(2, "0,1001,Иванов И.И.,1,70000,0") << B << "a.csv:2"
+                                  << "attbal 70000 is outside 0..65535";
+    QTest::newRow("lgota 4") << a(4, "2,1003,Сидоров В.Г.,1,500,4") << B << "a.csv:4"
+                             << "lgota 4 is outside 0..3";
+    QTest::newRow("orig 2") << a(2, "0,1001,Иванов И.И.,2,425,0") << B << "a.csv:2"
+                            << "orig 2 is outside 0..1";
+    QTest::newRow("name outside Windows-1251")
+        << a(3, "1,1002,Petrov 漢字,0,380,1") << B << "a.csv:3"
+        << "Windows-1251";
+    QTest::newRow("name not UTF-8")
+        << a(3, "1,1002,\xCF\xE5\xF2\xF0\xEE\xE2,0,380,1") << B << "a.csv:3"
+        << "not valid UTF-8";
+    QTest::newRow("regnom of 3") << a(2, "0,100,Иванов И.И.,1,425,0") << B << "a.csv:2"
+                                 << "has 3 characters, expected 4";
+    QTest::newRow("regnom of 5") << a(4, "2,10030,Сидоров В.Г.,1,500,3") << B << "a.csv:4"
+                                 << "has 5 characters, expected 4";
+    QTest::newRow("regnom outside Windows-1251")
+        << a(2, "0,10漢字,Иванов И.И.,1,425,0") << B << "a.csv:2"
+        << "regnom";
+    QTest::newRow("not grouped") << A << B + "4,0,3,7,200,60\n"
+                                 << "b.csv:6"
+                                 << "abit 0 after abit 2";
+    QTest::newRow("decreasing abit") << A << b(5, "3,0,3,45,200,60") << "b.csv:5"
+                                     << "abit 0 after abit 1";
+    QTest::newRow("abit without applicant") << A << b(5, "3,3,1,45,200,60") << "b.csv:5"
+                                            << "abit 3 has no applicant";
+    QTest::newRow("abit -1") << A << b(2, "0,-1,1,0,250,80") << "b.csv:2"
+                             << "abit -1 is outside";
+    QTest::newRow("non-numeric sumbal") << A << b(3, "1,0,2,5,abc,70") << "b.csv:3"
+                                        << "sumbal is not a whole number";
+    QTest::newRow("number with a blank") << A << b(3, "1,0, 2,5,240,70") << "b.csv:3"
+                                         << "prior is not a whole number";
+    QTest::newRow("number with a sign") << a(2, "0,1001,Иванов И.И.,+1,425,0") << B << "a.csv:2"
+                                        << "orig is not a whole number";
+    QTest::newRow("empty number") << a(2, "0,1001,Иванов И.И.,1,,0") << B << "a.csv:2"
+                                  << "attbal is not a whole number";
+    QTest::newRow("index out of order") << a(3, "2,1002,Петрова А.Б.,0,380,1") << B << "a.csv:3"
+                                        << "index 2, expected 1";
+    QTest::newRow("empty line inside") << A << b(3, "") << "b.csv:3"
+                                       << "empty line";
+    QTest::newRow("empty applicants file") << QByteArray() << B << "a.csv:1"
+                                           << "empty";
+    QTest::newRow("empty applications file") << A << QByteArray() << "b.csv:1"
+                                             << "empty";
+    QTest::newRow("wrong header") << a(1, "index,regnom,name,orig,attbal,lgota") << B << "a.csv:1"
+                                  << "header";
+    QTest::newRow("headers swapped") << B << A << "a.csv:1"
+                                     << "header";
+    QTest::newRow("unclosed quote") << a(3, "1,1002,\"Петрова А.Б.,0,380,1") << B << "a.csv:3"
+                                    << "not closed";
+    QTest::newRow("stray quote") << a(3, "1,1002,Пет\"рова,0,380,1") << B << "a.csv:3"
+                                 << "quote";
+}
+
+void TestCliInput::badFiles() {
+    QFETCH(QByteArray, applicants);
+    QFETCH(QByteArray, applications);
+    QFETCH(QString, where);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    WriteText(dir.filePath("a.csv"), applicants);
+    WriteText(dir.filePath("b.csv"), applications);
+    for (const QStringList& cmd : {QStringList{"lists", "konk"}, QStringList{"stats", "prikaz-or"},
+                                   QStringList{"dataset", "applications"}}) {
+        const TCliRun r = RunTool(cmd + QStringList{"--applicants", dir.filePath("a.csv"),
+                                                    "--applications", dir.filePath("b.csv")});
+        QCOMPARE(r.Code, 2);
+        QVERIFY(r.Out.isEmpty());
+        const QString err = QString::fromUtf8(r.Err);
+        QVERIFY2(err.contains(dir.filePath(where) + ": "), qPrintable(err));
+        QVERIFY2(err.contains(fault), qPrintable(err));
+        QVERIFY(!err.contains("Usage:"));
+    }
+}
+
+void TestCliInput::missingFile() {
+    QTemporaryDir dir;
+    WriteText(dir.filePath("b.csv"), kApplications);
+    const TCliRun r = RunTool({"stats", "konk", "--applicants", dir.filePath("none.csv"),
+                               "--applications", dir.filePath("b.csv")});
+    QCOMPARE(r.Code, 2);
+    QVERIFY(r.Out.isEmpty());
+    QVERIFY(r.Err.contains(dir.filePath("none.csv").toUtf8() + ": cannot open"));
+    const TCliRun d = RunTool(
+        {"stats", "konk", "--applicants", dir.path(), "--applications", dir.filePath("b.csv")});
+    QCOMPARE(d.Code, 2);
+    QVERIFY(d.Out.isEmpty());
+    QVERIFY(d.Err.contains(dir.path().toUtf8() + ": cannot read"));
+}
+
+void TestCliInput::acceptedVariants_data() {
+    QTest::addColumn<QByteArray>("applicants");
+    QTest::addColumn<QByteArray>("applications");
+    QTest::addColumn<QByteArray>("exported"); // dataset applicants of them
+    auto crlf = [](QByteArray s) { return s.replace("\n", "\r\n"); };
+    QTest::newRow("as exported") << kApplicants << kApplications << kApplicants;
+    QTest::newRow("crlf and bom") << "\xEF\xBB\xBF" + crlf(kApplicants) << crlf(kApplications)
+                                  << kApplicants;
+    QTest::newRow("no final line break")
+        << kApplicants.chopped(1) << kApplications.chopped(1) << kApplicants;
+    QTest::newRow("quoted plain fields")
+        << WithLine(kApplicants, 2, "\"0\",\"1001\",\"Иванов И.И.\",\"1\",\"425\",\"0\"")
+        << kApplications << kApplicants;
+    QTest::newRow("leading zeros") << WithLine(kApplicants, 2, "0,1001,Иванов И.И.,01,0425,000")
+                                   << kApplications << kApplicants;
+    QTest::newRow("priorities 0, 6 and 7")
+        << kApplicants << kApplications + "4,2,0,1,1,1\n5,2,6,2,1,1\n6,2,7,3,1,1\n"
+        << kApplicants;
+    QTest::newRow("headers only") << QByteArray("index,regnom,fio,orig,attbal,lgota\n")
+                                  << QByteArray("index,abit,prior,spec,sumbal,profbal\n")
+                                  << QByteArray("index,regnom,fio,orig,attbal,lgota\n");
+}
+
+void TestCliInput::acceptedVariants() {
+    QFETCH(QByteArray, applicants);
+    QFETCH(QByteArray, applications);
+    QFETCH(QByteArray, exported);
+    QTemporaryDir dir;
+    WriteText(dir.filePath("a.csv"), applicants);
+    WriteText(dir.filePath("b.csv"), applications);
+    const QStringList files{"--applicants", dir.filePath("a.csv"), "--applications",
+                            dir.filePath("b.csv")};
+    const TCliRun d = RunTool(QStringList{"dataset", "applicants"} + files);
+    QCOMPARE(d.Code, 0);
+    QVERIFY2(d.Err.isEmpty(), d.Err.constData());
+    QCOMPARE(d.Out, exported);
+    for (const char* cmd : {"lists", "reserve", "stats", "passing"}) {
+        const TCliRun r = RunTool(QStringList{cmd, "konk"} + files);
+        QCOMPARE(r.Code, 0);
+        QVERIFY(r.Err.isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCliInput)
+#include "tst_cli_input.moc"

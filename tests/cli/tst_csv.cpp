@@ -1,0 +1,159 @@
+// CSV writing and reading of the command-line tool.
+#include "cli/csv_in.h"
+#include "cli/csv_out.h"
+
+#include <QtTest>
+
+#include <random>
+
+Q_DECLARE_METATYPE(std::string)
+
+class TestCsv final : public QObject {
+    Q_OBJECT
+private slots:
+    void quoting_data();
+    void quoting();
+    void numbersAndRows();
+    void reading_data();
+    void reading();
+    void faults_data();
+    void faults();
+    void lineNumbersCountBreaksInsideQuotes();
+    void writeThenReadGivesFieldsBack();
+};
+
+void TestCsv::quoting_data() {
+    QTest::addColumn<std::string>("field");
+    QTest::addColumn<std::string>("written");
+    QTest::newRow("plain") << std::string("Иванов И.И.") << std::string("Иванов И.И.");
+    QTest::newRow("comma") << std::string("План приема, чел.")
+                           << std::string("\"План приема, чел.\"");
+    QTest::newRow("quote") << std::string("say \"hi\"") << std::string("\"say \"\"hi\"\"\"");
+    QTest::newRow("lone quote") << std::string("\"") << std::string("\"\"\"\"");
+    QTest::newRow("line feed") << std::string("a\nb") << std::string("\"a\nb\"");
+    QTest::newRow("carriage return") << std::string("a\rb") << std::string("\"a\rb\"");
+    QTest::newRow("leading blank") << std::string(" - x") << std::string(" - x");
+    QTest::newRow("empty") << std::string() << std::string();
+}
+
+void TestCsv::quoting() {
+    QFETCH(std::string, field);
+    QFETCH(std::string, written);
+    TCsvOut out(nullptr);
+    out.Field(field);
+    out.EndRow();
+    QCOMPARE(out.Text(), written + "\n");
+}
+
+void TestCsv::numbersAndRows() {
+    TCsvOut out(nullptr);
+    out.Header("a,b,c");
+    out.Num(0);
+    out.Num(-12);
+    out.Num(4294967296);
+    out.EndRow();
+    out.Empty();
+    out.Plain("1/2");
+    out.Field1251("\xC8\xE2\xE0\xED\xEE\xE2, \xC8."); // "Иванов, И." in Windows-1251
+    out.EndRow();
+    QCOMPARE(out.Text(), std::string("a,b,c\n0,-12,4294967296\n,1/2,\"Иванов, И.\"\n"));
+}
+
+void TestCsv::reading_data() {
+    QTest::addColumn<std::string>("data");
+    QTest::addColumn<QStringList>("records"); // fields joined by "|"
+    QTest::newRow("lf") << std::string("a,b\n1,2\n") << QStringList{"a|b", "1|2"};
+    QTest::newRow("crlf") << std::string("a,b\r\n1,2\r\n") << QStringList{"a|b", "1|2"};
+    QTest::newRow("no final break") << std::string("a,b\n1,2") << QStringList{"a|b", "1|2"};
+    QTest::newRow("bom") << std::string("\xEF\xBB\xBFx,y\n") << QStringList{"x|y"};
+    QTest::newRow("quoted") << std::string("\"a,b\",\"c\"\"d\",\"\"\n") << QStringList{"a,b|c\"d|"};
+    QTest::newRow("quoted crlf") << std::string("\"a\"\r\n\"b\"\r\n") << QStringList{"a", "b"};
+    QTest::newRow("break inside quotes")
+        << std::string("\"a\nb\",c\nd,e\n") << QStringList{"a\nb|c", "d|e"};
+    QTest::newRow("empty fields") << std::string(",,\n") << QStringList{"||"};
+    QTest::newRow("trailing comma at end") << std::string("a,") << QStringList{"a|"};
+    QTest::newRow("empty line") << std::string("a\n\nb\n") << QStringList{"a", "", "b"};
+    QTest::newRow("nothing") << std::string() << QStringList{};
+}
+
+void TestCsv::reading() {
+    QFETCH(std::string, data);
+    QFETCH(QStringList, records);
+    TCsvIn in(data);
+    QStringList got;
+    for (auto r = in.Next(); r != TCsvIn::TRead::End; r = in.Next()) {
+        QCOMPARE(r, TCsvIn::TRead::Record);
+        QStringList fields;
+        for (size_t k = 0; k < in.Count(); ++k)
+            fields << QString::fromStdString(in.Field(k));
+        got << fields.join('|');
+    }
+    QCOMPARE(got, records);
+}
+
+void TestCsv::faults_data() {
+    QTest::addColumn<std::string>("data");
+    QTest::addColumn<int>("line");
+    QTest::newRow("unclosed quote") << std::string("a\n\"b,c\nd\n") << 2;
+    QTest::newRow("quote inside field") << std::string("a\nb\"c\n") << 2;
+    QTest::newRow("text after closing quote") << std::string("\"a\"b,c\n") << 1;
+}
+
+void TestCsv::faults() {
+    QFETCH(std::string, data);
+    QFETCH(int, line);
+    TCsvIn in(data);
+    auto r = in.Next();
+    while (r == TCsvIn::TRead::Record)
+        r = in.Next();
+    QCOMPARE(r, TCsvIn::TRead::Error);
+    QCOMPARE(in.Line(), size_t(line));
+    QVERIFY(!in.Fault().empty());
+}
+
+void TestCsv::lineNumbersCountBreaksInsideQuotes() {
+    const std::string data = "h\n\"x\ny\nz\"\nlast\n";
+    TCsvIn in(data);
+    QCOMPARE(in.Next(), TCsvIn::TRead::Record);
+    QCOMPARE(in.Line(), size_t(1));
+    QCOMPARE(in.Next(), TCsvIn::TRead::Record);
+    QCOMPARE(in.Line(), size_t(2));
+    QCOMPARE(in.Next(), TCsvIn::TRead::Record);
+    QCOMPARE(in.Line(), size_t(5));
+    QCOMPARE(in.Field(0), std::string("last"));
+    QCOMPARE(in.Next(), TCsvIn::TRead::End);
+}
+
+void TestCsv::writeThenReadGivesFieldsBack() {
+    std::mt19937 rng(3);
+    const std::string alphabet = "ab ,\"\n\r;\xD0\xAF";
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::vector<std::string>> rows(1 + rng() % 5);
+        TCsvOut out(nullptr);
+        for (auto& row : rows) {
+            row.resize(1 + rng() % 4);
+            for (auto& f : row) {
+                const size_t n = rng() % 6;
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t c = rng() % (alphabet.size() - 1);
+                    // The two bytes of "Я" stay together.
+                    f += c + 2 >= alphabet.size() ? alphabet.substr(alphabet.size() - 2)
+                                                  : alphabet.substr(c, 1);
+                }
+                out.Field(f);
+            }
+            out.EndRow();
+        }
+        TCsvIn in(out.Text());
+        for (const auto& row : rows) {
+            QCOMPARE(in.Next(), TCsvIn::TRead::Record);
+            QCOMPARE(in.Count(), row.size());
+            for (size_t k = 0; k < row.size(); ++k)
+                QCOMPARE(in.Field(k), row[k]);
+        }
+        QCOMPARE(in.Next(), TCsvIn::TRead::End);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCsv)
+#include "tst_csv.moc"
