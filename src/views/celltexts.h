@@ -1,0 +1,33 @@
+#pragma once
+// The texts of the list grids: the ten columns and the cell values, made without a new string
+// per cell (the lists are written thousands of cells at a time).
+#include <cstdint>
+#include <string>
+
+// The columns of the reserve list and of every specialty grid.
+constexpr int kListCols = 10;
+// Header text of column 0..9 ("NN", "РегНомер", ...); empty beyond.
+const std::string& ColumnCaption(int col);
+// Width of column 0..9 in pixels; 0 beyond.
+int ColumnWidth(int col);
+
+// "Оригинал" for an original (not 0), "Копия" for a copy.
+const std::string& OrigText(uint8_t orig);
+// The benefit's display name (empty for none and for unknown kinds).
+const std::string& LgotaText(uint16_t kind);
+// A number in the shortest general decimal form with the system's decimal separator.
+std::string DecimalText(double value);
+
+// Writes numbers into one reused buffer; a returned text lives until the next call. One writer
+// serves one pass over a grid.
+class TCellText final {
+public:
+    // Decimal, without leading zeros; followed by one space when marked.
+    const std::string& Number(uint32_t value, bool marked = false);
+    // A certificate average times 100, as the average: 433 gives 4.33, 450 4.5, 400 4.
+    const std::string& AttBal(uint16_t value);
+
+private:
+    std::string Buffer_;
+    bool FormatChecked_ = false; // the system's number format is looked at once per writer
+};

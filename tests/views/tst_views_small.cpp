@@ -1,0 +1,364 @@
+// The result views over small hand-made datasets laid over the first lists of the catalogue:
+// rows that show the rules of a run, the reserve rows of applicants without applications, the
+// formats of the cells and of the statistics, and the grid routines.
+#include "views_fixture.h"
+
+#include "app/colors.h"
+#include "views/colordraw.h"
+#include "views/gridops.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLocale>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace vx;
+
+class TestViewsSmall : public QObject {
+    Q_OBJECT
+
+    TMessages Messages;
+    std::unique_ptr<TFormMain> Form;
+
+    void Run(QAction* item) {
+        item->trigger();
+        QCOMPARE(Messages.Texts.back(), W("Списки сформированы!"));
+    }
+    TStringGrid* Grid(int k) { return Form->GridBySpec(MC[k].Code); }
+    // Column c of every row below the header.
+    static QStringList Column(const TStringGrid* g, int c) {
+        QStringList out;
+        for (int r = 1; r < g->RowCount(); ++r)
+            out << Cell(g, c, r);
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        InitApplication();
+        Messages.Install();
+    }
+    void init() {
+        Messages.Texts.clear();
+        Form = std::make_unique<TFormMain>();
+    }
+    void cleanup() { Form.reset(); }
+
+    // A better newcomer displaces the holder of the only place; the displaced applicant finds
+    // his second choice. The grids show the outcome, the reserve list nobody.
+    void placementShownInGrids() {
+        SmallLists({1, 1});
+        const int32_t a0 = AddAbit("A000"), a1 = AddAbit("A001"), a2 = AddAbit("A002", 0);
+        AddApp(a0, 1, 0, 150);
+        AddApp(a0, 2, 1, 150);
+        AddApp(a1, 1, 0, 200);
+        AddApp(a2, 1, 1, 250); // a copy: out of the enrolment order, first otherwise
+        Run(Form->mPrikazOr);
+        QCOMPARE(Column(Grid(0), 1), QStringList{"A001"});
+        QCOMPARE(Column(Grid(1), 1), QStringList{"A000"});
+        QCOMPARE(Column(Grid(1), 5), QStringList{"2"});
+        QCOMPARE(Column(Form->sgOB, 1), QStringList{"A002"}); // the copy waits in reserve
+        QCOMPARE(Column(Form->sgOB, 0), QStringList{"1"});
+
+        Run(Form->mPrikazKop);
+        QCOMPARE(Column(Grid(0), 1), QStringList{"A001"});
+        QCOMPARE(Column(Grid(1), 1), QStringList{"A002"});
+        QCOMPARE(Column(Form->sgOB, 1), QStringList{"A000"});
+
+        // With everybody placed the reserve list keeps its header and one empty row.
+        MC[1].Plan = 2;
+        Run(Form->mPrikazKop);
+        QCOMPARE(Column(Grid(1), 1), (QStringList{"A002", "A000"}));
+        QCOMPARE(Form->sgOB->RowCount(), 2);
+        for (int c = 0; c < 10; ++c)
+            QVERIFY(Form->sgOB->Cell(c, 1).empty());
+    }
+
+    // Priorities that placement never takes are listed by the mode of all applications, where
+    // a list runs past its plan.
+    void listingExceedsThePlan() {
+        SmallLists({2, 1});
+        const int32_t a = AddAbit("A000"), b = AddAbit("A001"), c = AddAbit("A002");
+        AddApp(a, 1, 0, 100);
+        AddApp(b, 1, 0, 200);
+        AddApp(c, 0, 0, 300);
+        AddApp(c, 6, 1, 300);
+        AddApp(c, 7, 0, 290);
+        Run(Form->mPrikazKop);
+        QCOMPARE(Column(Grid(0), 1), (QStringList{"A001", "A000"}));
+        QCOMPARE(Column(Form->sgOB, 1), QStringList{"A002"});
+
+        Run(Form->mKonk);
+        const TStringGrid* g = Grid(0);
+        QCOMPARE(Column(g, 1), (QStringList{"A002", "A002", "A001", "A000"}));
+        QCOMPARE(Column(g, 5), (QStringList{"0", "7", "1", "1"}));
+        QCOMPARE(Column(g, 0), (QStringList{"1", "2", "3 ", "4 "}));
+        QCOMPARE(Column(Grid(1), 0), QStringList{"1"});
+        QCOMPARE(Column(Grid(1), 5), QStringList{"6"});
+        QCOMPARE(Form->sgOB->RowCount(), 2); // everybody has an application
+        QCOMPARE(ListCellFill(*Form, Form->sgOB, 1, 1), VclColor(clLightGreen));
+    }
+
+    // What a user sees: grab the grid of a list past its plan and read the painted cells.
+    void listingPaintsRowsAgainstThePlan() {
+        SmallLists({2});
+        for (const char* reg : {"A000", "A001", "A002", "A003"})
+            AddApp(AddAbit(reg), 1, 0, 200 - int(MA.size()));
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Run(Form->mKonk);
+        TStringGrid* g = Grid(0);
+        Form->PageKonk->SetActivePageIndex(0);
+        Form->PageControl->setCurrentWidget(Form->TabKonk);
+        Form->Find.Grid = g; // a search hit on row 4, column 6
+        Form->Find.Row = 4;
+        Form->Find.Col = 6;
+        QApplication::processEvents();
+        const QImage image = g->viewport()->grab().toImage();
+        // A point inside a cell, clear of its text.
+        auto at = [&](int col, int row) {
+            const QRect r = g->visualRect(g->Model()->index(row, col));
+            return image.pixelColor(r.right() - 3, r.bottom() - 3).rgb();
+        };
+        for (int c = 1; c < 10; ++c) {
+            QCOMPARE(at(c, 1), VclColor(clLightGreen).rgb());
+            QCOMPARE(at(c, 2), VclColor(clLightGreen).rgb());
+            QCOMPARE(at(c, 3), VclColor(clLightRed).rgb());
+            if (c != 6)
+                QCOMPARE(at(c, 4), VclColor(clLightRed).rgb());
+        }
+        QCOMPARE(at(6, 4), VclColor(clLightBlue).rgb());
+        // The header row and the number column keep the fixed look.
+        QCOMPARE(at(0, 3), g->FixedColor().rgb());
+        QCOMPARE(at(3, 0), g->FixedColor().rgb());
+    }
+
+    // A list that nobody entered shows its header alone, still in the fixed look.
+    void emptyListShowsItsHeader() {
+        SmallLists({2, 3});
+        AddApp(AddAbit("A000"), 1, 0);
+        Run(Form->mPrikazKop);
+        const TStringGrid* g = Grid(1);
+        QCOMPARE(g->FixedRows(), 1);
+        QCOMPARE(Cell(g, 2, 0), U("ФИО"));
+        for (int r = 1; r < g->RowCount(); ++r) {
+            QCOMPARE(g->RowHeight(r), -1);
+            for (int c = 0; c < 10; ++c)
+                QVERIFY(g->Cell(c, r).empty());
+        }
+        // The next reset brings back the numbered rows of the plan.
+        Form->ResetKonk();
+        QCOMPARE(Column(g, 0), (QStringList{"1", "2", "3"}));
+        for (int r = 1; r <= 3; ++r)
+            QCOMPARE(g->RowHeight(r), g->RowHeight(0));
+    }
+
+    // An applicant without any application has a reserve row of his own data, wherever he
+    // stands, and never the leftovers of another applicant's row.
+    void applicantWithoutApplications_data() {
+        QTest::addColumn<bool>("runFirst");
+        QTest::newRow("after a run") << true;
+        QTest::newRow("without a run") << false;
+    }
+    void applicantWithoutApplications() {
+        QFETCH(bool, runFirst);
+        SmallLists({1, 1});
+        const int32_t a0 = AddAbit("A000", 1, 450, 2, "First A.A.");
+        AddAbit("A001", 0, 400, 1, "Nothing N.N."); // no application
+        const int32_t a2 = AddAbit("A002", 1, 433, 0, "Third C.C.");
+        AddApp(a0, 1, 0, 130);
+        AddApp(a0, 2, 1, 110);
+        AddApp(a2, 1, 0, 120);
+        if (runFirst) {
+            Run(Form->mPrikazKop);
+        } else {
+            // As a registration leaves it: lists emptied, the reserve list and the figures
+            // rewritten over what the start left in them.
+            Form->ResetKonk();
+            Form->ShowOB();
+            Form->ShowStat();
+        }
+        const TStringGrid* ob = Form->sgOB;
+        const QStringList regs = Column(ob, 1);
+        if (runFirst) {
+            QCOMPARE(regs, (QStringList{"A002", "A001"})); // A000 took the place
+        } else {
+            QCOMPARE(ob->RowCount(), 4);
+            QCOMPARE(regs, (QStringList{"A000", "A002", "A001"}));
+            QCOMPARE(Cell(ob, 3, 1), QString("%1/%2").arg(Q(MC[0].Code), Q(MC[1].Code)));
+            QCOMPARE(Cell(ob, 6, 2), QString("120"));
+        }
+        const int r = int(regs.indexOf("A001")) + 1;
+        QCOMPARE(Cell(ob, 0, r), QString::number(r));
+        QCOMPARE(Cell(ob, 2, r), QString("Nothing N.N."));
+        QCOMPARE(Cell(ob, 4, r), U("Копия"));
+        QCOMPARE(Cell(ob, 8, r), QString("4"));
+        QCOMPARE(Cell(ob, 9, r), U("Преимущество"));
+        for (int c : {3, 5, 6, 7})
+            QVERIFY2(ob->Cell(c, r).empty(), qPrintable(Cell(ob, c, r)));
+        QCOMPARE(ob->RowCount(), regs.size() + 1);
+    }
+
+    // The user registers without a specialty after a run: the last reserve row is his.
+    void registeredWithoutApplicationsOnTheDataset() {
+        Run(Form->mPrikazOr); // the reserve list now holds far fewer rows than applicants
+        TMA me;
+        me.RegNom = "E001";
+        me.FIO = W("Иванов И.И.");
+        me.Orig = 1;
+        me.AttBal = 500;
+        MA.push_back(me);
+        Form->ResetKonk();
+        Form->ShowOB();
+        const TStringGrid* ob = Form->sgOB;
+        QCOMPARE(ob->RowCount(), int(MA.size()) + 1);
+        for (int r = 1; r < ob->RowCount(); ++r)
+            QCOMPARE(ob->Cell(1, r), MA[r - 1].RegNom);
+        const int last = ob->RowCount() - 1;
+        QCOMPARE(Cell(ob, 2, last), U("Иванов И.И."));
+        QCOMPARE(Cell(ob, 8, last), QString("5"));
+        for (int c : {3, 5, 6, 7})
+            QVERIFY(ob->Cell(c, last).empty());
+    }
+
+    void cellFormats_data() {
+        QTest::addColumn<int>("attBal");
+        QTest::addColumn<int>("lgota");
+        QTest::addColumn<QString>("average");
+        QTest::addColumn<QString>("benefit");
+        QTest::newRow("4.33") << 433 << 0 << "4.33"
+                              << "";
+        QTest::newRow("4.5") << 450 << 1 << "4.5" << U("Преимущество");
+        QTest::newRow("4") << 400 << 2 << "4" << U("Вне конкурса");
+        QTest::newRow("2.6") << 260 << 3 << "2.6" << U("Без экзаменов");
+        QTest::newRow("5.15, unknown benefit") << 515 << 4 << "5.15"
+                                               << "";
+    }
+    void cellFormats() {
+        QFETCH(int, attBal);
+        QFETCH(int, lgota);
+        QFETCH(QString, average);
+        QFETCH(QString, benefit);
+        SmallLists({1});
+        AddApp(AddAbit("A000", 1, attBal, lgota), 1, 0);
+        Form->ResetKonk();
+        Form->ShowOB();
+        // The separator is the system's: the tests run under the C locale.
+        QCOMPARE(QLocale::system().decimalPoint(), QString("."));
+        QCOMPARE(Cell(Form->sgOB, 8, 1), average);
+        QCOMPARE(Cell(Form->sgOB, 9, 1), benefit);
+        Run(Form->mPrikazOr);
+        QCOMPARE(Cell(Grid(0), 8, 1), average);
+        QCOMPARE(Cell(Grid(0), 9, 1), benefit);
+    }
+
+    // Applicants per place, to hundredths with exact halves to the even neighbour.
+    void ratio_data() {
+        QTest::addColumn<int>("applicants");
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("9 on 8") << 9 << 8 << "1.12";
+        QTest::newRow("11 on 8") << 11 << 8 << "1.38";
+        QTest::newRow("16 on 8") << 16 << 8 << "2";
+        QTest::newRow("2 on 3") << 2 << 3 << "0.67";
+        QTest::newRow("25 on 2") << 25 << 2 << "12.5";
+    }
+    void ratio() {
+        QFETCH(int, applicants);
+        QFETCH(int, plan);
+        QFETCH(QString, ratio);
+        SmallLists({plan});
+        for (int i = 0; i < applicants; ++i)
+            AddApp(AddAbit(QString("A%1").arg(100 + i).toStdString()), 1, 0);
+        AddAbit("C000", 0); // a copy: not counted while only originals take part
+        Form->ShowStat();
+        QCOMPARE(Cell(Form->sgStat, 1, 1), QString::number(plan));
+        QCOMPARE(Cell(Form->sgStat, 1, 9), QString::number(applicants));
+        QCOMPARE(Cell(Form->sgStat, 1, 11), ratio);
+    }
+
+    // The grid routines on a grid of their own.
+    void prepareGrid_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<bool>("rowOneHidden");
+        QTest::addColumn<QString>("corner");
+        QTest::newRow("header and 3 rows") << 4 << 10 << 4 << false << "NN";
+        QTest::newRow("1 row") << 1 << 10 << 2 << true << "NN";
+        QTest::newRow("0 rows") << 0 << 10 << 2 << true << "old";
+        QTest::newRow("1 column") << 3 << 1 << 3 << false << "NN";
+    }
+    void prepareGrid() {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(int, rowCount);
+        QFETCH(bool, rowOneHidden);
+        QFETCH(QString, corner);
+        QWidget parent;
+        parent.resize(400, 300);
+        auto* g = new TStringGrid(&parent);
+        g->SetColCount(10);
+        g->SetRowCount(6);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 10; ++c)
+                g->SetCell(c, r, "old");
+        g->SetColWidth(0, 55);
+        g->SetColWidth(1, 77);
+        g->SetRowHeight(2, 40);
+        PrepareGrid(g, uint16_t(rows), uint16_t(cols));
+        QCOMPARE(g->ColCount(), cols);
+        QCOMPARE(g->RowCount(), rowCount);
+        QCOMPARE(Cell(g, 0, 0), corner);
+        if (cols > 1) {
+            QCOMPARE(g->FixedCols(), 1);
+            QCOMPARE(g->ColWidth(0), 30);
+            QCOMPARE(g->ColWidth(1), 77);            // the other widths stay
+            QCOMPARE(Cell(g, 1, 0), QString("old")); // and so do the header's other texts
+        }
+        QCOMPARE(g->FixedRows(), 1);
+        for (int r = 1; r < g->RowCount(); ++r) {
+            QCOMPARE(g->RowHeight(r), rowOneHidden ? -1 : g->RowHeight(0));
+            for (int c = 0; c < g->ColCount(); ++c)
+                QVERIFY(g->Cell(c, r).empty());
+        }
+        // The grid fills its parent.
+        QVERIFY(parent.layout() && parent.layout()->indexOf(g) >= 0);
+        parent.layout()->activate();
+        QCOMPARE(g->geometry(), parent.rect());
+    }
+
+    void numberRows() {
+        TStringGrid g;
+        g.SetColCount(3);
+        g.SetRowCount(1);
+        NumberRows(&g);
+        QCOMPARE(Cell(&g, 0, 0), QString());
+        g.SetRowCount(4);
+        NumberRows(&g);
+        QCOMPARE(Column(&g, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(Cell(&g, 0, 0), QString());
+    }
+
+    void copyHeader() {
+        TStringGrid from, to;
+        from.SetColCount(3);
+        for (int c = 0; c < 3; ++c) {
+            from.SetCell(c, 0, QString("h%1").arg(c).toStdString());
+            from.SetColWidth(c, 20 + c);
+        }
+        from.SetColWidth(2, -1);
+        to.SetColCount(7);
+        CopyHeader(&to, &from);
+        QCOMPARE(to.ColCount(), 3);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(Cell(&to, c, 0), QString("h%1").arg(c));
+        QCOMPARE(to.ColWidth(1), 21);
+        QCOMPARE(to.ColWidth(2), -1);
+    }
+};
+
+QTEST_MAIN(TestViewsSmall)
+#include "tst_views_small.moc"
