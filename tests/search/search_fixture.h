@@ -1,0 +1,163 @@
+#pragma once
+// The main window for the tests of the search, with helpers that fill grids, type into eFind
+// and say where the last hit stands.
+#include "app/buttonpages.h"
+#include "app/message.h"
+#include "app/program.h"
+#include "app/unitmain.h"
+#include "text/cp1251.h"
+#include "text/qtext.h"
+#include "views/stringgrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sx {
+
+inline std::string Cp(const char* utf8) {
+    return W(utf8);
+}
+
+// The colour the grid shows inside a cell (scrolled into view), away from its text and grid
+// lines; invalid when the cell cannot be seen.
+inline QColor CellColor(TStringGrid* grid, int col, int row) {
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->scrollTo(index);
+    grid->viewport()->repaint();
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect rect = grid->visualRect(index);
+    const QPoint at(rect.right() - 3, rect.bottom() - 3);
+    return image.rect().contains(at) && rect.width() > 6 ? image.pixelColor(at) : QColor();
+}
+
+// One cell of one grid.
+struct TCell {
+    TStringGrid* Grid = nullptr;
+    int Col = 0;
+    int Row = 0;
+};
+
+// The window, shown and active (the focus can only be checked in an active window), and the
+// messages it showed instead of message boxes.
+class TWindow {
+public:
+    TWindow() {
+        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
+        Form = std::make_unique<TFormMain>();
+        Form->show();
+        Active = QTest::qWaitForWindowActive(Form.get());
+    }
+    ~TWindow() {
+        Form.reset();
+        SetMessageHook({});
+    }
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    TFormMain& F() { return *Form; }
+
+    // The specialty grid on tab i of PageKonk.
+    TStringGrid* Konk(int i) const {
+        QWidget* page = Form->PageKonk->Page(i);
+        return page ? page->findChild<TStringGrid*>() : nullptr;
+    }
+    int KonkCount() const { return Form->PageKonk->PageCount(); }
+
+    // Empties every data cell of the reserve list and the specialty grids (the dataset shown at
+    // start-up goes), so that only the texts a test puts in can match.
+    void EmptyLists(int reserveRows = 20) {
+        Form->sgOB->SetRowCount(reserveRows + 1);
+        EmptyData(Form->sgOB);
+        for (int i = 0; i < KonkCount(); ++i)
+            EmptyData(Konk(i));
+    }
+    static void EmptyData(TStringGrid* grid) {
+        for (int r = 1; r < grid->RowCount(); ++r)
+            for (int c = 1; c < grid->ColCount(); ++c)
+                grid->SetCell(c, r, std::string());
+    }
+
+    void Type(const char* utf8) { Form->eFind->setText(QString::fromUtf8(utf8)); }
+    void Enter() { QTest::keyClick(Form->eFind, Qt::Key_Return); }
+    void ClickFind() { QTest::mouseClick(Form->sbFind, Qt::LeftButton); }
+    void ClickFindAll() { QTest::mouseClick(Form->sbFindAll, Qt::LeftButton); }
+
+    void ShowReserve() { Form->PageControl->setCurrentWidget(Form->TabOB); }
+    void ShowApplication() { Form->PageControl->setCurrentWidget(Form->TabShow); }
+    // "Конкурсная ситуация" in front with tab i, chosen by its button as the user would.
+    void ShowKonk(int i) {
+        Form->PageControl->setCurrentWidget(Form->TabKonk);
+        Form->PageKonk->TabButton(i)->click();
+    }
+
+    // The texts of the messages shown so far.
+    QStringList Shown() const {
+        QStringList out;
+        for (const std::string& m : Messages)
+            out << Q(m);
+        return out;
+    }
+
+    TCell Hit() const { return {Form->Find.Grid, Form->Find.Col, Form->Find.Row}; }
+    bool NoHit() const {
+        return !Form->Find.Grid && Form->Find.Row == 0 && Form->Find.Col == 0 &&
+               Form->Find.Text.empty();
+    }
+
+    // Empty when the last search landed on the cell as the user sees it: the position, the
+    // grid's current cell, the grid's page (and tab) in front, and the focus back in eFind.
+    QString CheckHit(const TCell& at) const {
+        TFormMain& f = *Form;
+        const QString where = QString("%1 (%2, %3)").arg(Name(at.Grid)).arg(at.Col).arg(at.Row);
+        if (f.Find.Grid != at.Grid || f.Find.Col != at.Col || f.Find.Row != at.Row)
+            return QString("Find is %1 (%2, %3), expected %4")
+                .arg(Name(f.Find.Grid))
+                .arg(f.Find.Col)
+                .arg(f.Find.Row)
+                .arg(where);
+        if (at.Grid->Col() != at.Col || at.Grid->Row() != at.Row)
+            return QString("current cell (%1, %2), expected %3")
+                .arg(at.Grid->Col())
+                .arg(at.Grid->Row())
+                .arg(where);
+        if (at.Grid == f.sgOB) {
+            if (f.PageControl->currentWidget() != f.TabOB)
+                return "the reserve list is not in front for " + where;
+        } else {
+            if (f.PageControl->currentWidget() != f.TabKonk)
+                return "\"Конкурсная ситуация\" is not in front for " + where;
+            if (f.PageKonk->ActivePage() != at.Grid->parentWidget())
+                return "the tab of " + where + " is not in front";
+        }
+        if (f.ActiveGrid() != at.Grid)
+            return "ActiveGrid is not " + where;
+        if (QApplication::focusWidget() != f.eFind)
+            return "the focus is not in eFind after " + where;
+        return QString();
+    }
+
+    QString Name(const TStringGrid* grid) const {
+        if (!grid)
+            return "none";
+        if (grid == Form->sgOB)
+            return "sgOB";
+        const int tab = Form->PageKonk->IndexOf(grid->parentWidget());
+        return tab >= 0 ? "tab " + Form->PageKonk->Caption(tab) : grid->objectName();
+    }
+
+    std::unique_ptr<TFormMain> Form;
+    std::vector<std::string> Messages;
+    bool Active = false;
+};
+
+} // namespace sx
