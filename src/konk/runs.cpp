@@ -1,0 +1,121 @@
+// The competition runs as plain scans: placement pass by pass, listing, selection sort.
+// These define the results; the fast routines must reproduce them exactly.
+#include <algorithm>
+#include <utility>
+
+#include "data/model.h"
+#include "konk/konk.h"
+
+namespace {
+
+// An application that placement or listing may touch without reading outside the arrays.
+bool Indexable(const TMB& b) {
+    return b.Spec >= 0 && size_t(b.Spec) < MC.size() && b.Abit >= 0 && size_t(b.Abit) < MA.size();
+}
+
+// Entries in use, never beyond the slots that exist.
+uint32_t InUse(const TMC& l) {
+    return uint32_t(std::min<size_t>(l.Count, l.Items.size()));
+}
+
+} // namespace
+
+void ResetLists() {
+    for (TMC& l : MC) {
+        l.Count = 0;
+        l.Items.assign(l.Plan, -1);
+    }
+    for (TMA& a : MA)
+        a.Place = -1;
+}
+
+uint32_t WorstInList(int k) {
+    const TMC& l = MC[k];
+    const uint32_t n = InUse(l);
+    if (n < 2)
+        return 0;
+    uint32_t w = 0;
+    for (uint32_t j = 1; j < n; ++j)
+        if (RanksBelow(l.Items[j], l.Items[w]))
+            w = j;
+    return w;
+}
+
+int PlacePass(int p) {
+    int result = -1;
+    for (size_t i = 0; i < MB.size(); ++i) {
+        const TMB& b = MB[i];
+        if (b.Prior != p || !Indexable(b))
+            continue;
+        TMA& a = MA[b.Abit];
+        if ((OnlyOrig && a.Orig != 1) || a.Place >= 0)
+            continue;
+        const int k = b.Spec;
+        TMC& l = MC[k];
+        // A list without places admits nobody (there is no entry to displace).
+        if (l.Plan == 0)
+            continue;
+        if (l.Count >= l.Plan) {
+            const uint32_t w = WorstInList(k);
+            const int32_t e = l.Items[w];
+            if (RanksBelow(e, int32_t(i))) {
+                result = MB[e].Prior;
+                MA[MB[e].Abit].Place = -1;
+                l.Items[w] = int32_t(i);
+                a.Place = k;
+                if (p > 1)
+                    return result;
+            }
+        } else {
+            ++l.Count;
+            if (l.Items.size() < l.Count)
+                l.Items.resize(l.Count, -1);
+            l.Items[l.Count - 1] = int32_t(i);
+            a.Place = k;
+        }
+    }
+    return result;
+}
+
+void PlaceAll() {
+    int p = 1;
+    // Only priorities 1..5 are ever placed, so a pass returns -1 or 1..5 and p ends at 6;
+    // the bound also stops a run started over lists that hold other priorities.
+    while (p >= 1 && p <= 5) {
+        const int r = PlacePass(p);
+        p = r == -1 ? p + 1 : r;
+    }
+}
+
+void ListAll() {
+    for (size_t i = 0; i < MB.size(); ++i) {
+        const TMB& b = MB[i];
+        if (!Indexable(b))
+            continue;
+        const int k = b.Spec;
+        MA[b.Abit].Place = k;
+        TMC& l = MC[k];
+        ++l.Count;
+        l.Items.resize(l.Count);
+        l.Items[l.Count - 1] = int32_t(i);
+    }
+}
+
+void SortList(int k) {
+    TMC& l = MC[k];
+    const uint32_t n = InUse(l);
+    if (n < 2)
+        return;
+    for (uint32_t i = 0; i + 1 < n; ++i) {
+        uint32_t best = i;
+        for (uint32_t j = i + 1; j < n; ++j)
+            if (RanksBelow(l.Items[best], l.Items[j]))
+                best = j;
+        std::swap(l.Items[i], l.Items[best]);
+    }
+}
+
+void SortAll() {
+    for (size_t k = 0; k < MC.size(); ++k)
+        SortList(int(k));
+}

@@ -1,0 +1,208 @@
+// The fast runs against the literal ones: identical Items order, Count and Place.
+#include <QtTest>
+
+#include <set>
+
+#include "conf/catalogue.h"
+#include "data/lists.h"
+#include "data/loader.h"
+#include "konk/indexset.h"
+#include "konk_fixture.h"
+#include "konk_random.h"
+
+namespace {
+
+// How often the literal placement took the paths that are hard to get right.
+struct PassStats {
+    int Passes = 0;
+    int Displacing = 0; // passes that displaced something
+    int Back = 0;       // restarts at the same or a lower priority
+    int Ahead = 0;      // a pass returned a higher priority than its own
+};
+
+// PlaceAll's loop, counting what the passes return.
+void CountPasses(PassStats& st) {
+    ResetLists();
+    int p = 1;
+    while (p >= 1 && p <= 5) {
+        const int r = PlacePass(p);
+        ++st.Passes;
+        if (r != -1) {
+            ++st.Displacing;
+            ++(r > p ? st.Ahead : st.Back);
+        }
+        p = r == -1 ? p + 1 : r;
+    }
+}
+
+QString Mismatch(uint32_t seed, const char* what, const fx::Snapshot& lit,
+                 const fx::Snapshot& fast) {
+    return QString("seed %1, %2\nliteral:\n%3\nfast:\n%4")
+        .arg(seed)
+        .arg(what)
+        .arg(lit.Describe(), fast.Describe());
+}
+
+} // namespace
+
+class TestFast : public QObject {
+    Q_OBJECT
+private slots:
+    void indexSetMatchesStdSet_data();
+    void indexSetMatchesStdSet();
+    void placementMatches();
+    void placementOverStandingListsMatches();
+    void listingSortMatches();
+    void sortOfCrowdedLongListsMatches();
+    void embeddedDatasetMatches();
+};
+
+void TestFast::indexSetMatchesStdSet_data() {
+    QTest::addColumn<int>("size");
+    for (int n : {1, 63, 64, 65, 4095, 4096, 4097, 262145})
+        QTest::addRow("%d", n) << n;
+}
+
+void TestFast::indexSetMatchesStdSet() {
+    QFETCH(int, size);
+    std::mt19937 rng(size);
+    TIndexSet set(size);
+    std::set<size_t> ref;
+    auto any = [&] { return std::uniform_int_distribution<size_t>(0, size - 1)(rng); };
+    for (int step = 0; step < 20000; ++step) {
+        const size_t i = any();
+        switch (step % 4) {
+        case 0:
+        case 1:
+            set.Insert(i);
+            ref.insert(i);
+            break;
+        case 2:
+            set.Erase(i);
+            ref.erase(i);
+            break;
+        default: {
+            const auto it = ref.lower_bound(i);
+            const size_t want = it == ref.end() ? TIndexSet::npos : *it;
+            QCOMPARE(set.Next(i), want);
+            QCOMPARE(set.Contains(i), ref.count(i) == 1);
+        }
+        }
+    }
+    // Drain in order, from the front.
+    for (size_t i = set.Next(0); i != TIndexSet::npos; i = set.Next(i + 1)) {
+        QVERIFY(!ref.empty());
+        QCOMPARE(i, *ref.begin());
+        ref.erase(ref.begin());
+    }
+    QVERIFY(ref.empty());
+    QCOMPARE(set.Next(size_t(size)), TIndexSet::npos);
+}
+
+void TestFast::placementMatches() {
+    PassStats st;
+    for (uint32_t seed = 0; seed < 800; ++seed) {
+        fx::RandomDataset(seed, {.BadSpecs = seed % 5 == 0});
+        for (bool only : {true, false}) {
+            OnlyOrig = only;
+            ResetLists();
+            PlaceAll();
+            const fx::Snapshot lit = fx::Snapshot::Take();
+            SortAll();
+            const fx::Snapshot litSorted = fx::Snapshot::Take();
+
+            ResetLists();
+            TPlaceStats fastStats;
+            PlaceAllFast(&fastStats);
+            const fx::Snapshot fast = fx::Snapshot::Take();
+            SortAllFast();
+            const fx::Snapshot fastSorted = fx::Snapshot::Take();
+
+            QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "placement", lit, fast)));
+            QVERIFY2(fastSorted == litSorted,
+                     qPrintable(Mismatch(seed, "sorted", litSorted, fastSorted)));
+            const int before = st.Passes;
+            CountPasses(st);
+            // The fast run reports the passes the literal one makes.
+            QCOMPARE(fastStats.Passes, int64_t(st.Passes - before));
+        }
+    }
+    // The datasets must keep exercising displacements and both kinds of restart.
+    QVERIFY2(st.Displacing > 2000 && st.Back > 1000 && st.Ahead >= 20,
+             qPrintable(QString("displacing %1, back %2, ahead %3")
+                            .arg(st.Displacing)
+                            .arg(st.Back)
+                            .arg(st.Ahead)));
+}
+
+// A placement started over lists that already hold a run's result (copies joining the
+// originals, or a listing beyond the plans with priorities outside 1..5): the fast run must
+// take the standing entries as the literal one does.
+void TestFast::placementOverStandingListsMatches() {
+    for (uint32_t seed = 1000; seed < 1600; ++seed) {
+        fx::RandomDataset(seed);
+        OnlyOrig = true;
+        if (seed % 2)
+            RunPlacement(false);
+        else
+            RunListing(false);
+        const fx::Snapshot start = fx::Snapshot::Take();
+        OnlyOrig = false;
+        PlaceAll();
+        const fx::Snapshot lit = fx::Snapshot::Take();
+        fx::Restore(start);
+        PlaceAllFast();
+        const fx::Snapshot fast = fx::Snapshot::Take();
+        QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "second placement", lit, fast)));
+    }
+}
+
+void TestFast::listingSortMatches() {
+    for (uint32_t seed = 2000; seed < 2400; ++seed) {
+        fx::RandomDataset(seed);
+        RunListing(false);
+        const fx::Snapshot lit = fx::Snapshot::Take();
+        RunListing(true);
+        const fx::Snapshot fast = fx::Snapshot::Take();
+        QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "listing", lit, fast)));
+    }
+}
+
+// Long lists where most keys repeat, so the order of equal entries after the swaps shows.
+void TestFast::sortOfCrowdedLongListsMatches() {
+    std::mt19937 rng(7);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 4; ++round) {
+        fx::Lists({1, 2, 3});
+        const int n = 600 + round * 500;
+        for (int j = 0; j < n; ++j)
+            fx::App(fx::Abit(1, 300 + uni(0, 1), uni(0, 4) == 0 ? uni(1, 3) : 0), uni(1, 3),
+                    uni(0, 2), 100 + uni(0, 3), 40 + uni(0, 1));
+        RunListing(false);
+        const fx::Snapshot lit = fx::Snapshot::Take();
+        RunListing(true);
+        const fx::Snapshot fast = fx::Snapshot::Take();
+        QVERIFY2(fast == lit, qPrintable(QString("round %1").arg(round)));
+    }
+}
+
+// The day's own dataset in the three modes.
+void TestFast::embeddedDatasetMatches() {
+    ConfTree = &Catalogue();
+    CreateLists();
+    LoadData();
+    QVERIFY(MB.size() > 7000);
+    for (int mode = 0; mode < 3; ++mode) {
+        OnlyOrig = mode == 0;
+        mode == 2 ? RunListing(false) : RunPlacement(false);
+        const fx::Snapshot lit = fx::Snapshot::Take();
+        mode == 2 ? RunListing(true) : RunPlacement(true);
+        const fx::Snapshot fast = fx::Snapshot::Take();
+        QVERIFY2(fast == lit, qPrintable(QString("mode %1").arg(mode)));
+        const QString fault = mode == 2 ? fx::ListingFault() : fx::PlacementFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestFast)
+#include "tst_fast.moc"
