@@ -18,7 +18,9 @@
 
 namespace {
 
-bool gFastRuns = false;
+// The plain passes rescan the applications after every displacement and take about 0.1 s on
+// the embedded day; the fast routines give the same lists in a fraction of a millisecond.
+bool gFastRuns = true;
 
 void Place() {
     if (gFastRuns)
