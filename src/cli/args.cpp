@@ -34,7 +34,7 @@ Competition runs (MODE: prikaz-or | prikaz-kop | konk):
   reserve MODE    the reserve list (applicants without a place):
                   row,regnom,fio,orig,codes,priors,sumbals,profbals,attbal,lgota
   stats MODE      the statistics table: row,parameter,value
-  passing MODE    per specialty: list,code,plan,count,vacant,passing_sumbal,passing_profbal
+  passing MODE    for each specialty: list,code,plan,count,vacant,passing_sumbal,passing_profbal
 
   prikaz-or   placement by priorities, only applicants with originals ("Приказ о зачислении")
   prikaz-kop  placement by priorities, originals and copies ("Конкурсная ситуация по

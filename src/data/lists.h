@@ -1,5 +1,5 @@
 #pragma once
-// The specialty lists MC, one per specialty of the catalogue chain that has places.
+// The specialty lists MC, one for each specialty of the catalogue chain that has places.
 #include <string>
 #include <vector>
 
