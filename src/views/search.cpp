@@ -90,7 +90,11 @@ bool TFormMain::FindInTable(TStringGrid* grid) {
             return true;
         }
     }
+    // The forgotten hit may be on the screen in light blue: its grid paints it anew.
+    const bool hadHit = Find.Grid == grid;
     FindReset();
+    if (hadHit)
+        grid->viewport()->update();
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
@@ -37,6 +38,17 @@ inline QColor CellColor(TStringGrid* grid, int col, int row) {
     const QImage image = grid->viewport()->grab().toImage();
     const QRect rect = grid->visualRect(index);
     const QPoint at(rect.right() - 3, rect.bottom() - 3);
+    return image.rect().contains(at) && rect.width() > 6 ? image.pixelColor(at) : QColor();
+}
+
+// The colour the window last put on the screen inside a cell, without painting it anew: what
+// the user sees. Invalid when the cell cannot be seen.
+inline QColor ShownColor(TStringGrid* grid, int col, int row) {
+    QApplication::processEvents();
+    QWidget* window = grid->window();
+    const QRect rect = grid->visualRect(grid->model()->index(row, col));
+    const QPoint at = grid->viewport()->mapTo(window, QPoint(rect.right() - 3, rect.bottom() - 3));
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
     return image.rect().contains(at) && rect.width() > 6 ? image.pixelColor(at) : QColor();
 }
 

@@ -38,6 +38,8 @@ private slots:
     void newTextGoesOnAfterTheHit();
     void anotherTabIsSearchedFromItsTop();
     void hitIsPaintedLightBlue();
+    void forgottenHitLosesItsColour_data();
+    void forgottenHitLosesItsColour();
 };
 
 void TestSearch::stepsThroughTheGridInFront_data() {
@@ -347,6 +349,39 @@ void TestSearch::hitIsPaintedLightBlue() {
     w.ClickFind();
     QCOMPARE(CellColor(grid, 2, 2), VclColor(clLightBlue));
     QCOMPARE(CellColor(grid, 2, 1), clWindow());
+}
+
+void TestSearch::forgottenHitLosesItsColour_data() {
+    QTest::addColumn<int>("how"); // 0 sbFind, 1 sbFindAll, 2 Enter
+    QTest::newRow("sbFind") << 0;
+    QTest::newRow("sbFindAll") << 1;
+    QTest::newRow("Enter") << 2;
+}
+
+// A search that finds nothing more empties the position: the cell of the forgotten hit, still
+// in front, no longer shows light blue on the screen.
+void TestSearch::forgottenHitLosesItsColour() {
+    QFETCH(int, how);
+    TWindow w;
+    QVERIFY(w.Active);
+    w.EmptyLists();
+    TStringGrid* grid = w.Konk(3);
+    grid->SetCell(4, 2, "E001");
+    w.ShowKonk(3);
+    w.Type("E001");
+    w.ClickFind();
+    QCOMPARE(w.CheckHit({grid, 4, 2}), QString());
+    QCOMPARE(sx::ShownColor(grid, 4, 2), VclColor(clLightBlue));
+    w.Type("E002");
+    if (how == 0)
+        w.ClickFind();
+    else if (how == 1)
+        w.ClickFindAll();
+    else
+        w.Enter();
+    QCOMPARE(w.Shown(), QStringList{kNotFound});
+    QVERIFY(w.NoHit());
+    QCOMPARE(sx::ShownColor(grid, 4, 2), clWindow());
 }
 
 QTEST_MAIN(TestSearch)
