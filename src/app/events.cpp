@@ -104,9 +104,11 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusOut: {
-        // Leaving a control for another one of the window; not the window losing the focus.
+        // Leaving a control for another one of the window; not the window losing the focus,
+        // nor a popup or the menu bar (Alt) borrowing the keyboard and handing it back.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
             break;
         if (Holds<QLineEdit>({e101a, e102i, e103i}, watched))
             FIOExit(watched);

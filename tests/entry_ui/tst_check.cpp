@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -303,6 +304,42 @@ private slots:
             F().e140n->setFocus();
             QCOMPARE(e->text(), after);
         }
+    }
+
+    // Alt lends the keyboard to the menu bar and Escape gives it back: the field was never
+    // left, so its text stays as typed until the user really moves on.
+    void menuKeysLeaveNoField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("surname") << "e101a" << U("иВАНОВ ") << U("Иванов");
+        QTest::newRow("patronymic") << "e103i" << U("--петрович") << U("Петрович");
+        QTest::newRow("count dash") << "e174n"
+                                    << "-"
+                                    << "0";
+        QTest::newRow("count blanks") << "e176n"
+                                      << "  "
+                                      << "0";
+    }
+    void menuKeysLeaveNoField() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, clean);
+        Fx.Drop();
+        Fx.MakeShown();
+        auto* e = F().findChild<QLineEdit*>(field);
+        e->setFocus();
+        e->clear();
+        Type(e, typed);
+        QTest::keyClick(e, Qt::Key_Alt);
+        if (QApplication::focusWidget() != F().MainMenu)
+            QSKIP("this style reaches the menu bar without Alt");
+        QCOMPARE(e->text(), typed);
+        QTest::keyClick(F().MainMenu, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), e);
+        QCOMPARE(e->text(), typed);
+        F().bAdd->setFocus(Qt::TabFocusReason);
+        QCOMPARE(e->text(), clean);
     }
 
     void controlValueAndColor() {
