@@ -84,6 +84,7 @@ private slots:
     void cleanupTestCase() { Form.reset(); }
     void init() {
         Messages.Texts.clear();
+        Messages.Cursors.clear();
         CursorDuringRun.clear();
     }
 
@@ -105,6 +106,7 @@ private slots:
 
         QCOMPARE(Messages.Texts.size(), size_t(1));
         QCOMPARE(U(Messages.Texts[0]), U("Списки сформированы!"));
+        QCOMPARE(Messages.Cursors[0], -1); // the default cursor is back before the message
         QCOMPARE(U(w.Status->PanelText(1)), StatusText(TMode(mode)));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!CursorDuringRun.empty());

@@ -279,6 +279,30 @@ private slots:
         QCOMPARE(Cell(Form->sgStat, 1, 11), ratio);
     }
 
+    // The statistics table as the user sees it: the header row in the button face, every
+    // other row in the window colour, each cell with its text written over the fill.
+    void statisticsPainting() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Form->PageControl->setCurrentWidget(Form->TabShow);
+        TStringGrid* s = Form->sgStat;
+        QApplication::processEvents();
+        QVERIFY(clBtnFace() != clWindow());
+        const QImage image = s->viewport()->grab().toImage();
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 2; ++c) {
+                const QRect rect = s->visualRect(s->Model()->index(r, c));
+                const QColor fill = r == 0 ? clBtnFace() : clWindow();
+                QCOMPARE(image.pixelColor(rect.right() - 2, rect.bottom() - 2), fill);
+                int ink = 0; // pixels of the text, in neither fill colour
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        ink +=
+                            image.pixelColor(x, y) != fill && image.pixelColor(x, y) != clBtnFace();
+                QVERIFY2(ink > 0, qPrintable(QString("row %1, column %2").arg(r).arg(c)));
+            }
+    }
+
     // The grid routines on a grid of their own.
     void prepareGrid_data() {
         QTest::addColumn<int>("rows");
@@ -286,10 +310,14 @@ private slots:
         QTest::addColumn<int>("rowCount");
         QTest::addColumn<bool>("rowOneHidden");
         QTest::addColumn<QString>("corner");
-        QTest::newRow("header and 3 rows") << 4 << 10 << 4 << false << "NN";
-        QTest::newRow("1 row") << 1 << 10 << 2 << true << "NN";
-        QTest::newRow("0 rows") << 0 << 10 << 2 << true << "old";
-        QTest::newRow("1 column") << 3 << 1 << 3 << false << "NN";
+        QTest::addColumn<int>("fixedBefore"); // fixed rows of the grid before
+        QTest::newRow("header and 3 rows") << 4 << 10 << 4 << false << "NN" << 1;
+        QTest::newRow("1 row") << 1 << 10 << 2 << true << "NN" << 1;
+        QTest::newRow("0 rows") << 0 << 10 << 2 << true << "old" << 1;
+        QTest::newRow("1 column") << 3 << 1 << 3 << false << "NN" << 1;
+        // Only a grid given rows gets its fixed header row; otherwise the count stays.
+        QTest::newRow("3 rows, none fixed before") << 3 << 10 << 3 << false << "NN" << 0;
+        QTest::newRow("1 row, none fixed before") << 1 << 10 << 2 << true << "NN" << 0;
     }
     void prepareGrid() {
         QFETCH(int, rows);
@@ -297,6 +325,7 @@ private slots:
         QFETCH(int, rowCount);
         QFETCH(bool, rowOneHidden);
         QFETCH(QString, corner);
+        QFETCH(int, fixedBefore);
         QWidget parent;
         parent.resize(400, 300);
         auto* g = new TStringGrid(&parent);
@@ -308,6 +337,7 @@ private slots:
         g->SetColWidth(0, 55);
         g->SetColWidth(1, 77);
         g->SetRowHeight(2, 40);
+        g->SetFixedRows(fixedBefore);
         PrepareGrid(g, uint16_t(rows), uint16_t(cols));
         QCOMPARE(g->ColCount(), cols);
         QCOMPARE(g->RowCount(), rowCount);
@@ -318,7 +348,7 @@ private slots:
             QCOMPARE(g->ColWidth(1), 77);            // the other widths stay
             QCOMPARE(Cell(g, 1, 0), QString("old")); // and so do the header's other texts
         }
-        QCOMPARE(g->FixedRows(), 1);
+        QCOMPARE(g->FixedRows(), rows > 1 ? 1 : fixedBefore);
         for (int r = 1; r < g->RowCount(); ++r) {
             QCOMPARE(g->RowHeight(r), rowOneHidden ? -1 : g->RowHeight(0));
             for (int c = 0; c < g->ColCount(); ++c)
