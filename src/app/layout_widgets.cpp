@@ -1,4 +1,5 @@
 // The kinds of designed controls the window is built from.
+#include "app/dropdownlist.h"
 #include "app/unitmain.h"
 #include "app/wrapbutton.h"
 #include "text/cp1251.h"
@@ -37,7 +38,7 @@ QLineEdit* TFormMain::MakeEdit(QWidget* parent, const char* name, int width) {
 // A drop-down list: no typing, nothing selected, a fixed width whatever the items' lengths
 // (the list that drops down widens to its longest item).
 QComboBox* TFormMain::MakeCombo(QWidget* parent, const char* name, int width) {
-    auto* box = Make<QComboBox>(parent, name);
+    auto* box = Make<TDropDownList>(parent, name);
     box->setEditable(false);
     box->setMaxVisibleItems(kDropDownCount);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

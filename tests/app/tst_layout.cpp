@@ -156,6 +156,56 @@ private slots:
         box->hidePopup();
     }
 
+    // A list drops down below (or above) its box and shows as many lines as its drop-down
+    // count: at most 20 specialties, the nine faculty groups, the 13 benefits.
+    void dropDownLines_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("faculty"); // chosen first in row 1, if any
+        QTest::addColumn<int>("lines");
+        QTest::newRow("all specialties") << "c121r" << QString() << 20;
+        QTest::newRow("one faculty's specialties") << "c121r" << QString::fromUtf8("ИФФ") << 3;
+        QTest::newRow("last row") << "c125r" << QString() << 20;
+        QTest::newRow("faculty groups") << "c116i" << QString() << 9;
+        QTest::newRow("benefits") << "c185i" << QString() << 13;
+        QTest::newRow("document") << "c171u" << QString() << 2;
+    }
+    void dropDownLines() {
+        QFETCH(QString, box);
+        QFETCH(QString, faculty);
+        QFETCH(int, lines);
+        TFormMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.PageControl->setCurrentWidget(w.TabShow);
+        if (!faculty.isEmpty()) {
+            const int at = w.c116i->findText(faculty);
+            QVERIFY(at >= 0);
+            w.c116i->setCurrentIndex(at);
+            emit w.c116i->activated(at);
+        }
+        auto* combo = w.findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QWidget* popup = list->window();
+        QVERIFY(popup->isVisible());
+        QApplication::processEvents(); // the list lays its items out when it is shown
+        // Lines whose whole height is in view.
+        const QRect view = list->viewport()->rect();
+        int shown = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            const QRect line = list->visualRect(list->model()->index(i, 0));
+            shown += line.height() > 0 && line.top() >= view.top() && line.bottom() <= view.bottom();
+        }
+        const QRect boxArea(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        // Below or above the box; sharing its edge line at most.
+        const QRect drop = popup->frameGeometry();
+        const bool covers = drop.top() < boxArea.bottom() && drop.bottom() > boxArea.top();
+        combo->hidePopup();
+        QCOMPARE(shown, lines);
+        QVERIFY(!covers);
+    }
+
     void aboutCaptionsVisible_data() { captionsVisible_data(); }
     void aboutCaptionsVisible() {
         QFETCH(QString, family);
