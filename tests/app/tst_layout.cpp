@@ -195,7 +195,8 @@ private slots:
         int shown = 0;
         for (int i = 0; i < combo->count(); ++i) {
             const QRect line = list->visualRect(list->model()->index(i, 0));
-            shown += line.height() > 0 && line.top() >= view.top() && line.bottom() <= view.bottom();
+            shown +=
+                line.height() > 0 && line.top() >= view.top() && line.bottom() <= view.bottom();
         }
         const QRect boxArea(combo->mapToGlobal(QPoint(0, 0)), combo->size());
         // Below or above the box; sharing its edge line at most.
