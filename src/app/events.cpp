@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,6 +37,14 @@ template <class C> bool Holds(std::initializer_list<C*> list, const QObject* o) 
 }
 
 } // namespace
+
+// The exit handler of a field that the user has left.
+void TFormMain::FieldExit(QObject* field) {
+    if (Holds<QLineEdit>({e101a, e102i, e103i}, field))
+        FIOExit(field);
+    else if (Holds<QLineEdit>({e174n, e175n, e176n}, field))
+        AttBalExit(field);
+}
 
 void TFormMain::WireEvents() {
     connect(mExit, &QAction::triggered, this, [this] { mExitClick(mExit); });
@@ -70,6 +79,14 @@ void TFormMain::WireEvents() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && TabShow->isAncestorOf(now))
             ShowFocus_ = now;
+        // A field that lent the keyboard to the menu bar is left once the focus settles on
+        // another control of the window; coming back to it leaves nothing.
+        if (MenuHeld_ && now && now != MainMenu && now->window() == this) {
+            QPointer<QWidget> held = MenuHeld_;
+            MenuHeld_ = nullptr;
+            if (now != held)
+                FieldExit(held);
+        }
     });
 
     for (QWidget* w : FormFields_)
@@ -105,15 +122,17 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut: {
         // Leaving a control for another one of the window; not the window losing the focus,
-        // nor a popup or the menu bar (Alt) borrowing the keyboard and handing it back.
+        // nor a popup borrowing the keyboard and handing it back.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        if (Holds<QLineEdit>({e101a, e102i, e103i}, watched))
-            FIOExit(watched);
-        else if (Holds<QLineEdit>({e174n, e175n, e176n}, watched))
-            AttBalExit(watched);
+        // Alt lends the keyboard to the menu bar: whether the field is left shows only when
+        // the focus goes on from there.
+        if (reason == Qt::MenuBarFocusReason) {
+            MenuHeld_ = qobject_cast<QWidget*>(watched);
+            break;
+        }
+        FieldExit(watched);
         break;
     }
     case QEvent::FocusIn:

@@ -253,6 +253,8 @@ private:
     void FixWindowSize();
     void WireEvents();
     void PageChanged(int index);
+    // Runs the exit handler of a name or certificate count field that the user has left.
+    void FieldExit(QObject* field);
     // Creates a designed component: named, and appended to the component list.
     template <class T> T* Make(QWidget* parent, const char* name) {
         T* c = new T(parent);
@@ -270,6 +272,7 @@ private:
     bool Away_ = false;           // the window lost the activation since it last got it
     bool Shown_ = false;          // shown once already
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
+    QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
 };
 
 // The program's main window (set while one exists).

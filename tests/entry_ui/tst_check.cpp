@@ -306,25 +306,34 @@ private slots:
         }
     }
 
-    // Alt lends the keyboard to the menu bar and Escape gives it back: the field was never
-    // left, so its text stays as typed until the user really moves on.
+    // Alt lends the keyboard to the menu bar: the field is not left while the menu bar holds
+    // it, whether it comes back (Escape) or the user then clicks into another field.
     void menuKeysLeaveNoField_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("clean");
-        QTest::newRow("surname") << "e101a" << U("иВАНОВ ") << U("Иванов");
-        QTest::newRow("patronymic") << "e103i" << U("--петрович") << U("Петрович");
-        QTest::newRow("count dash") << "e174n"
-                                    << "-"
-                                    << "0";
-        QTest::newRow("count blanks") << "e176n"
-                                      << "  "
-                                      << "0";
+        QTest::addColumn<bool>("back");
+        const struct {
+            const char* Row;
+            const char* Field;
+            QString Typed;
+            QString Clean;
+        } rows[] = {
+            {"surname", "e101a", U("иВАНОВ "), U("Иванов")},
+            {"patronymic", "e103i", U("--петрович"), U("Петрович")},
+            {"count dash", "e174n", "-", "0"},
+            {"count blanks", "e176n", "  ", "0"},
+        };
+        for (const auto& r : rows) {
+            QTest::addRow("%s, Escape", r.Row) << r.Field << r.Typed << r.Clean << true;
+            QTest::addRow("%s, click away", r.Row) << r.Field << r.Typed << r.Clean << false;
+        }
     }
     void menuKeysLeaveNoField() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, clean);
+        QFETCH(bool, back);
         Fx.Drop();
         Fx.MakeShown();
         auto* e = F().findChild<QLineEdit*>(field);
@@ -335,10 +344,15 @@ private slots:
         if (QApplication::focusWidget() != F().MainMenu)
             QSKIP("this style reaches the menu bar without Alt");
         QCOMPARE(e->text(), typed);
-        QTest::keyClick(F().MainMenu, Qt::Key_Escape);
-        QCOMPARE(QApplication::focusWidget(), e);
-        QCOMPARE(e->text(), typed);
-        F().bAdd->setFocus(Qt::TabFocusReason);
+        if (back) {
+            QTest::keyClick(F().MainMenu, Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), e);
+            QCOMPARE(e->text(), typed);
+            F().bAdd->setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::mouseClick(F().e140n, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), F().e140n);
+        }
         QCOMPARE(e->text(), clean);
     }
 
