@@ -24,8 +24,8 @@ void Lists(int n) {
     MC.clear();
     for (int k = 0; k < n; ++k) {
         TMC l;
-        l.Code = "L";
-        l.Code += std::to_string(k);
+        l.Code = std::to_string(k);
+        l.Code.insert(l.Code.begin(), 'L');
         l.Plan = 2;
         l.Items.assign(2, -1);
         MC.push_back(l);
