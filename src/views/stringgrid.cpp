@@ -184,6 +184,12 @@ TStringGrid::TStringGrid(QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     viewport()->setMouseTracking(true);
+    // Qt repaints a range of changed cells at its scrolled place; fixed ones are in the strips.
+    connect(Model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex&) {
+                if (topLeft.row() < FixedRows() || topLeft.column() < FixedCols())
+                    viewport()->update(FixedRegion());
+            });
 }
 
 void TStringGrid::SetRowCount(int rows) {
@@ -192,6 +198,17 @@ void TStringGrid::SetRowCount(int rows) {
 
 void TStringGrid::SetColCount(int cols) {
     Model_->SetCols(cols);
+}
+
+// The strips change with the fixed counts, and what was beneath them shows or hides.
+void TStringGrid::SetFixedRows(int n) {
+    Model_->SetFixedRows(n);
+    viewport()->update();
+}
+
+void TStringGrid::SetFixedCols(int n) {
+    Model_->SetFixedCols(n);
+    viewport()->update();
 }
 
 int TStringGrid::ColWidth(int col) const {
@@ -328,13 +345,15 @@ void TStringGrid::PaintCell(QPainter& painter, const QRect& rect, int col, int r
 }
 
 int TStringGrid::BorderColumnAt(const QPoint& pos) const {
-    const int row = rowAt(pos.y());
-    if (row < 0 || row >= FixedRows())
+    if (pos.y() < 0 || pos.y() >= FixedHeight())
         return -1;
+    const int fixedWidth = FixedWidth();
     for (int c = 0; c < ColCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        const int right = columnViewportPosition(c) + columnWidth(c);
+        const int right = CellLeft(c) + columnWidth(c);
+        if (c >= FixedCols() && right <= fixedWidth)
+            continue; // scrolled under the fixed columns
         if (std::abs(pos.x() - right) <= kBorderGrip)
             return c;
     }

@@ -71,9 +71,9 @@ public:
     int ColCount() const { return Model_->Cols(); }
     void SetColCount(int cols);
     int FixedRows() const { return Model_->FixedRows(); }
-    void SetFixedRows(int n) { Model_->SetFixedRows(n); }
+    void SetFixedRows(int n);
     int FixedCols() const { return Model_->FixedCols(); }
-    void SetFixedCols(int n) { Model_->SetFixedCols(n); }
+    void SetFixedCols(int n);
     bool IsFixed(int col, int row) const { return Model_->IsFixed(col, row); }
 
     const std::string& Cell(int col, int row) const { return Model_->Cell(col, row); }
@@ -114,13 +114,35 @@ public:
     // Paints one cell as the delegate does: default drawing, then the OnDrawCell handler.
     void PaintCell(QPainter& painter, const QRect& rect, int col, int row, bool selected) const;
 
+    // Height of the strip the fixed rows keep at the top of the viewport, and width of the
+    // strip the fixed columns keep at its left (0 without fixed rows or columns).
+    int FixedHeight() const;
+    int FixedWidth() const;
+
+    // A fixed cell's rectangle is where it stays painted, whatever the scrolling.
+    QRect visualRect(const QModelIndex& index) const override;
+    // Within the fixed strips, the fixed cell there (never a cell scrolled beneath).
+    QModelIndex indexAt(const QPoint& pos) const override;
+    // Also keeps the cell clear of the fixed strips.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     int BorderColumnAt(const QPoint& pos) const; // column whose right border is at pos, or -1
+    // Viewport position of a column's left edge and of a row's top edge; fixed ones stay put.
+    int CellLeft(int col) const;
+    int CellTop(int row) const;
+    QRegion FixedRegion() const;
+    // Paints the cells of columns col0..col1 and rows row0..row1 that meet area (a part of one
+    // fixed strip), clipped to it, with their grid lines.
+    void PaintFixedCells(QPainter& painter, const QRegion& area, int col0, int col1, int row0,
+                         int row1) const;
 
     TGridModel* Model_;
     DrawCellHandler OnDrawCell_;

@@ -1,5 +1,6 @@
 // The string grid: its model, cell storage across count changes, fixed cells, hidden rows and
-// columns, the current cell, the draw-cell hook and column sizing by the user.
+// columns, the current cell, the draw-cell hook, column sizing by the user, and the fixed row
+// and column staying in view while the rest scrolls.
 #include "views/stringgrid.h"
 
 #include <QAbstractItemModelTester>
@@ -7,9 +8,13 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,45 @@ void FillAll(TStringGrid& g) {
 
 QPoint CellCentre(const TStringGrid& g, int col, int row) {
     return g.visualRect(g.model()->index(row, col)).center();
+}
+
+// What changes in a scrolled grid's strips.
+enum TChange { HeaderText, NumberText, FixedColWidth, TwoFixedRows, NoFixedCol, HeaderBatch };
+
+// A grid far taller and wider than its window, shown, every cell holding its "col:row".
+std::unique_ptr<TStringGrid> BigGrid() {
+    auto g = std::make_unique<TStringGrid>();
+    g->SetColCount(10);
+    g->SetRowCount(2000);
+    FillAll(*g);
+    g->resize(320, 240);
+    g->show();
+    if (!QTest::qWaitForWindowExposed(g.get()))
+        qFatal("the grid was not shown");
+    return g;
+}
+
+QModelIndex At(const TStringGrid& g, int col, int row) {
+    return g.model()->index(row, col);
+}
+
+// How often the draw hook saw each cell.
+using TDrawCount = std::map<std::pair<int, int>, int>;
+
+void CountDraws(TStringGrid& g, TDrawCount& count) {
+    g.SetOnDrawCell([&count](TStringGrid*, int col, int row, QPainter&, const QRect&) {
+        ++count[{col, row}];
+    });
+}
+
+// What the window system shows of a widget: what it was last painted with, scrolled pixels
+// included (a grab() would paint it anew). It runs a few passes of the event loop first: a
+// resized column is repainted from a zero timer, and its update request comes in a later pass.
+QImage OnScreen(QWidget& w) {
+    for (int pass = 0; pass < 5; ++pass)
+        QApplication::processEvents();
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()->grabWindow(w.window()->winId()).toImage().copy(QRect(at, w.size()));
 }
 
 } // namespace
@@ -271,6 +315,263 @@ private slots:
         QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
         QCOMPARE(g.ColWidth(1), expected);
         QCOMPARE(g.ColWidth(2), 64);
+    }
+
+    // Scrolled down, across or both ways, the header row keeps the top of the viewport and the
+    // number column its left: painted as before the scrolling, found there by indexAt and
+    // visualRect, each of their cells drawn once with the hook seeing it.
+    void fixedRowAndColumnStayInView_data() {
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<bool>("across");
+        QTest::newRow("to the bottom") << true << false;
+        QTest::newRow("to the right") << false << true;
+        QTest::newRow("to the bottom right") << true << true;
+    }
+    void fixedRowAndColumnStayInView() {
+        QFETCH(bool, down);
+        QFETCH(bool, across);
+        auto g = BigGrid();
+        QCOMPARE(g->FixedHeight(), 24);
+        QCOMPARE(g->FixedWidth(), 64);
+        const QImage before = g->viewport()->grab().toImage();
+        if (down)
+            g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+        if (across)
+            g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        QCOMPARE(g->rowAt(g->FixedHeight()) > 1900, down);
+        QCOMPARE(g->columnAt(g->FixedWidth()) > 3, across);
+
+        TDrawCount draws;
+        CountDraws(*g, draws);
+        const QImage after = g->viewport()->grab().toImage();
+        const QRect view = g->viewport()->rect();
+        QRect still; // the part of the strips that must look exactly as before
+        if (!across)
+            still = QRect(0, 0, view.width(), g->FixedHeight());
+        else if (!down)
+            still = QRect(0, 0, g->FixedWidth(), view.height());
+        else
+            still = QRect(0, 0, g->FixedWidth(), g->FixedHeight());
+        QCOMPARE(after.copy(still), before.copy(still));
+        QCOMPARE(after.pixelColor(5, 20), g->FixedColor());
+
+        // The header row across the top: the corner, then the columns in view.
+        QCOMPARE(g->indexAt(QPoint(5, 5)), At(*g, 0, 0));
+        QCOMPARE(g->visualRect(At(*g, 0, 0)).topLeft(), QPoint(0, 0));
+        const int firstCol = g->columnAt(g->FixedWidth() + 1);
+        const int lastCol = g->columnAt(view.width() - 1);
+        QVERIFY(firstCol > 0 && lastCol >= firstCol);
+        for (int c = firstCol; c <= lastCol; ++c) {
+            const QRect cell = g->visualRect(At(*g, c, 0));
+            QCOMPARE(cell.top(), 0);
+            const QPoint inside(std::clamp(cell.center().x(), g->FixedWidth(), view.width() - 1),
+                                cell.center().y());
+            QCOMPARE(g->indexAt(inside), At(*g, c, 0));
+            QCOMPARE(draws[std::make_pair(c, 0)], 1);
+        }
+        // The number column down the left, beside the rows in view.
+        const int firstRow = g->rowAt(g->FixedHeight() + 1);
+        const int lastRow = g->rowAt(view.height() - 1);
+        QVERIFY(firstRow > 0 && lastRow >= firstRow);
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const QRect cell = g->visualRect(At(*g, 0, r));
+            QCOMPARE(cell.left(), 0);
+            QCOMPARE(cell.top(), g->visualRect(At(*g, firstCol, r)).top());
+            QCOMPARE(g->indexAt(QPoint(5, std::max(cell.center().y(), g->FixedHeight()))),
+                     At(*g, 0, r));
+            QCOMPARE(draws[std::make_pair(0, r)], 1);
+        }
+        QCOMPARE(draws[std::make_pair(0, 0)], 1);
+        for (const auto& [cell, count] : draws)
+            QVERIFY2(count == 1, qPrintable(QString("cell %1,%2 drawn %3 times")
+                                                .arg(cell.first)
+                                                .arg(cell.second)
+                                                .arg(count)));
+        // Cells scrolled wholly under a strip are not drawn at all.
+        if (down)
+            QCOMPARE(draws.count(std::make_pair(firstCol, firstRow - 2)), size_t(0));
+        if (across)
+            QCOMPARE(draws.count(std::make_pair(firstCol - 2, firstRow)), size_t(0));
+    }
+
+    // Scrolling moves the viewport's pixels; the strips must not move with them.
+    void scrollingStepByStepKeepsTheStrips() {
+        auto g = BigGrid();
+        const QImage before = OnScreen(*g->viewport());
+        for (int i = 0; i < 5; ++i) {
+            g->verticalScrollBar()->setValue(g->verticalScrollBar()->value() + 1);
+            QApplication::processEvents();
+        }
+        for (int i = 0; i < 3; ++i) {
+            g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->value() + 1);
+            QApplication::processEvents();
+        }
+        QCOMPARE(g->rowAt(g->FixedHeight()), 6);
+        const QImage after = OnScreen(*g->viewport());
+        const QRect corner(0, 0, g->FixedWidth(), g->FixedHeight());
+        QCOMPARE(after.copy(corner), before.copy(corner));
+        // Everything else shows what a fresh painting shows.
+        QCOMPARE(after, g->viewport()->grab().toImage());
+    }
+
+    // What changes in the strips of a scrolled grid reaches the screen: a header text, a width,
+    // the fixed counts.
+    void changesShowInTheScrolledStrips_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("header text") << int(HeaderText);
+        QTest::newRow("number text") << int(NumberText);
+        QTest::newRow("fixed column width") << int(FixedColWidth);
+        QTest::newRow("two fixed rows") << int(TwoFixedRows);
+        QTest::newRow("no fixed column") << int(NoFixedCol);
+        QTest::newRow("header texts in one batch") << int(HeaderBatch);
+    }
+    void changesShowInTheScrolledStrips() {
+        QFETCH(int, change);
+        auto g = BigGrid();
+        g->SetCurrentCell(8, 1500);
+        (void)OnScreen(*g->viewport());
+        const int row = g->rowAt(g->FixedHeight() + 1);
+        switch (TChange(change)) {
+        case HeaderText:
+            g->SetCell(8, 0, "new caption");
+            break;
+        case NumberText:
+            g->SetCell(0, row, "new number");
+            break;
+        case FixedColWidth:
+            g->SetColWidth(0, 90);
+            break;
+        case TwoFixedRows:
+            g->SetFixedRows(2);
+            break;
+        case NoFixedCol:
+            g->SetFixedCols(0);
+            break;
+        case HeaderBatch: {
+            TGridModel* model = g->Model();
+            model->blockSignals(true);
+            for (int c = 0; c < g->ColCount(); ++c)
+                g->SetCell(c, 0, "batch " + std::to_string(c));
+            model->blockSignals(false);
+            emit model->dataChanged(model->index(0, 0), model->index(0, g->ColCount() - 1));
+            break;
+        }
+        }
+        QCOMPARE(OnScreen(*g->viewport()), g->viewport()->grab().toImage());
+    }
+
+    // A click in a strip meets the fixed cell there, not the cell scrolled beneath it.
+    void clickInAStripKeepsTheCurrentCell_data() {
+        QTest::addColumn<QPoint>("where"); // in the header row, the number column, the corner
+        QTest::newRow("header row") << QPoint(150, 10);
+        QTest::newRow("number column") << QPoint(20, 150);
+        QTest::newRow("corner") << QPoint(20, 10);
+    }
+    void clickInAStripKeepsTheCurrentCell() {
+        QFETCH(QPoint, where);
+        auto g = BigGrid();
+        g->SetCurrentCell(9, 1999);
+        g->verticalScrollBar()->setValue(g->verticalScrollBar()->value() - 3);
+        const QModelIndex beneath = g->QTableView::indexAt(where);
+        QVERIFY(beneath.isValid() && !g->IsFixed(beneath.column(), beneath.row()));
+        QVERIFY(g->IsFixed(g->indexAt(where).column(), g->indexAt(where).row()));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, where);
+        QCOMPARE(g->Col(), 9);
+        QCOMPARE(g->Row(), 1999);
+    }
+
+    // The current cell comes into view clear of the strips, going down or back up, by
+    // SetCurrentCell and by the arrow keys, whether the grid scrolls by cells or by pixels.
+    void currentCellClearOfTheStrips_data() {
+        QTest::addColumn<bool>("perPixel");
+        QTest::newRow("scrolling by cells") << false;
+        QTest::newRow("scrolling by pixels") << true;
+    }
+    void currentCellClearOfTheStrips() {
+        QFETCH(bool, perPixel);
+        auto g = BigGrid();
+        if (perPixel) {
+            g->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        }
+        const auto clear = [&](int col, int row) {
+            const QRect cell = g->visualRect(At(*g, col, row));
+            return cell.top() >= g->FixedHeight() && cell.left() >= g->FixedWidth() &&
+                   cell.bottom() < g->viewport()->height() &&
+                   cell.right() < g->viewport()->width() &&
+                   g->indexAt(cell.center()) == At(*g, col, row);
+        };
+        g->SetCurrentCell(8, 1999);
+        QVERIFY(clear(8, 1999));
+        g->SetCurrentCell(1, 1000);
+        QCOMPARE(g->Row(), 1000);
+        QVERIFY(clear(1, 1000));
+        g->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(g.get(), Qt::Key_Up);
+        QCOMPARE(g->Row(), 997);
+        QVERIFY(clear(1, 997));
+        QTest::keyClick(g.get(), Qt::Key_End);
+        QTest::keyClick(g.get(), Qt::Key_Home);
+        QCOMPARE(g->Col(), 1);
+        QVERIFY(clear(1, g->Row()));
+        g->SetCurrentCell(2, 1);
+        QVERIFY(clear(2, 1));
+        QCOMPARE(g->verticalScrollBar()->value(), 0);
+    }
+
+    // Column borders can be dragged in the header row wherever the grid is scrolled, the fixed
+    // column's border included; a column scrolled under the fixed column is out of reach.
+    void columnSizingOnTheScrolledHeaderRow_data() {
+        QTest::addColumn<int>("col"); // -1: the column whose right border is under the fixed one
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a scrolled column") << 8 << 64 + 30;
+        QTest::newRow("the fixed column") << 0 << 64 + 30;
+        QTest::newRow("under the fixed column") << -1 << 64;
+    }
+    void columnSizingOnTheScrolledHeaderRow() {
+        QFETCH(int, col);
+        QFETCH(int, expected);
+        auto g = BigGrid();
+        g->SetColSizing(true);
+        g->SetCurrentCell(9, 1999);
+        const int firstInView = g->columnAt(g->FixedWidth());
+        QVERIFY(firstInView > 2);
+        if (col < 0)
+            col = firstInView - 1;
+        // The border where the column's header cell ends: the fixed column's at its unscrolled
+        // place, the others at their scrolled ones.
+        const int border = g->visualRect(At(*g, col, 0)).right() + 1;
+        QVERIFY(border > 0 && border < g->viewport()->width());
+        const int y = 5;
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, QPoint(border, y));
+        QTest::mouseMove(g->viewport(), QPoint(border + 15, y));
+        QTest::mouseMove(g->viewport(), QPoint(border + 30, y));
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
+        QCOMPARE(g->ColWidth(col), expected);
+        QCOMPARE(g->Row(), 1999);
+    }
+
+    // A grid without fixed rows or columns scrolls as a whole; changing the fixed counts
+    // moves the strips.
+    void fixedCountsDecideTheStrips() {
+        auto g = BigGrid();
+        g->SetCurrentCell(5, 1500);
+        g->SetFixedRows(0);
+        g->SetFixedCols(0);
+        QCOMPARE(g->FixedHeight(), 0);
+        QCOMPARE(g->FixedWidth(), 0);
+        QCOMPARE(g->indexAt(QPoint(5, 5)), g->QTableView::indexAt(QPoint(5, 5)));
+        QCOMPARE(g->visualRect(At(*g, 0, 0)), g->QTableView::visualRect(At(*g, 0, 0)));
+        g->SetFixedCols(2);
+        g->SetFixedRows(1);
+        QCOMPARE(g->FixedWidth(), 128);
+        QCOMPARE(g->indexAt(QPoint(100, 5)), At(*g, 1, 0));
+        QCOMPARE(g->indexAt(QPoint(100, 100)).column(), 1);
+        // A hidden fixed column takes no room.
+        g->SetColWidth(0, -1);
+        QCOMPARE(g->FixedWidth(), 64);
+        QCOMPARE(g->indexAt(QPoint(10, 5)), At(*g, 1, 0));
     }
 };
 
