@@ -120,10 +120,50 @@ bool RowShape(const TCsvIn& in, size_t fields, int64_t row, TFaults& faults) {
     return true;
 }
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF. The converter
+// alone would take an overlong form such as C0 AC for a comma, which no UTF-8 writer makes.
+bool ValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n = 0;
+        char32_t least = 0;
+        if ((b0 & 0xE0) == 0xC0) {
+            n = 1;
+            least = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            n = 2;
+            least = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            n = 3;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (s.size() - i <= n)
+            return false;
+        char32_t u = b0 & (0x3F >> n);
+        for (size_t k = 1; k <= n; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80)
+                return false;
+            u = (u << 6) | (b & 0x3F);
+        }
+        if (u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
 // A text field in UTF-8 that Windows-1251 must be able to hold; converted into out.
 bool Text1251(const TCsvIn& in, size_t k, const char* name, std::string& out, TFaults& faults) {
     const std::string& s = in.Field(k);
-    if (!cp::Representable(s)) {
+    if (!ValidUtf8(s) || !cp::Representable(s)) {
         faults.At(in.Line(), std::string(name) + " " + Shown(s) +
                                  " is not valid UTF-8 or holds a character that Windows-1251 "
                                  "cannot encode");

@@ -118,6 +118,12 @@ void TestCliInput::badFiles_data() {
     QTest::newRow("name not UTF-8")
         << a(3, "1,1002,\xCF\xE5\xF2\xF0\xEE\xE2,0,380,1") << B << "a.csv:3"
         << "not valid UTF-8";
+    QTest::newRow("name with an overlong encoding") // C0 AC: a comma in two bytes
+        << a(3, "1,1002,Петрова\xC0\xAC А.Б.,0,380,1") << B << "a.csv:3"
+        << "not valid UTF-8";
+    QTest::newRow("regnom with an overlong encoding")
+        << a(2, "0,\xC0\xB1\xC0\xB2\xC0\xB3\xC0\xB4,Иванов И.И.,1,425,0") << B << "a.csv:2"
+        << "not valid UTF-8";
     QTest::newRow("regnom of 3") << a(2, "0,100,Иванов И.И.,1,425,0") << B << "a.csv:2"
                                  << "has 3 characters, expected 4";
     QTest::newRow("regnom of 5") << a(4, "2,10030,Сидоров В.Г.,1,500,3") << B << "a.csv:4"
