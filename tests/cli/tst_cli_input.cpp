@@ -124,6 +124,9 @@ void TestCliInput::badFiles_data() {
     QTest::newRow("regnom with an overlong encoding")
         << a(2, "0,\xC0\xB1\xC0\xB2\xC0\xB3\xC0\xB4,Иванов И.И.,1,425,0") << B << "a.csv:2"
         << "not valid UTF-8";
+    QTest::newRow("regnom with a NUL byte") // the message goes on past the NUL
+        << a(2, QByteArray("0,10") + '\0' + "01,Иванов И.И.,1,425,0") << B << "a.csv:2"
+        << "has 5 characters, expected 4";
     QTest::newRow("regnom of 3") << a(2, "0,100,Иванов И.И.,1,425,0") << B << "a.csv:2"
                                  << "has 3 characters, expected 4";
     QTest::newRow("regnom of 5") << a(4, "2,10030,Сидоров В.Г.,1,500,3") << B << "a.csv:4"
@@ -162,6 +165,9 @@ void TestCliInput::badFiles_data() {
                                      << "header";
     QTest::newRow("unclosed quote") << a(3, "1,1002,\"Петрова А.Б.,0,380,1") << B << "a.csv:3"
                                     << "not closed";
+    QTest::newRow("saved as UTF-16")
+        << QByteArray("\xFF\xFEi\0n\0d\0e\0x\0,\0", 14) << B << "a.csv:1"
+        << "not \"\\xFF\\xFEi\\x00n\\x00d\\x00e\\x00x\\x00,\\x00\"";
     QTest::newRow("stray quote") << a(3, "1,1002,Пет\"рова,0,380,1") << B << "a.csv:3"
                                  << "quote";
 }
