@@ -4,6 +4,7 @@
 #include "data/model.h"
 #include "text/cp1251.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -291,12 +292,15 @@ void ReadApplications(std::string_view data, TFaults& faults, int64_t applicants
     }
 }
 
-size_t CountLines(std::string_view data) {
+// The rows worth reserving room for: one per line, but no more than rows of the shortest
+// valid form (shortestRow bytes with the line break) would fill, so that a file of empty
+// lines does not claim many times its size in memory.
+size_t RowsToReserve(std::string_view data, size_t shortestRow) {
     size_t n = 0;
     for (const char *p = data.data(), *e = p + data.size();
          (p = static_cast<const char*>(std::memchr(p, '\n', e - p))) != nullptr; ++p)
         ++n;
-    return n;
+    return std::min(n, data.size() / shortestRow);
 }
 
 } // namespace
@@ -337,8 +341,8 @@ bool ImportDatasetText(const std::string& applicantsName, std::string_view appli
                        std::vector<std::string>& errors) {
     std::vector<TMA> newA;
     std::vector<TMB> newB;
-    newA.reserve(CountLines(applicants));
-    newB.reserve(CountLines(applications));
+    newA.reserve(RowsToReserve(applicants, 14)); // "0,1001,,0,0,0"
+    newB.reserve(RowsToReserve(applications, 12));
 
     TFaults faultsA(applicantsName, errors);
     int64_t rowsA = 0;

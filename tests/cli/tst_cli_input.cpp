@@ -32,6 +32,8 @@ private slots:
     void badFiles_data();
     void badFiles();
     void missingFile();
+    void hostileFilesInLittleMemory_data();
+    void hostileFilesInLittleMemory();
     void acceptedVariants_data();
     void acceptedVariants();
 };
@@ -206,6 +208,38 @@ void TestCliInput::missingFile() {
     QCOMPARE(d.Code, 2);
     QVERIFY(d.Out.isEmpty());
     QVERIFY(d.Err.contains(dir.path().toUtf8() + ": cannot read"));
+}
+
+void TestCliInput::hostileFilesInLittleMemory_data() {
+    QTest::addColumn<QByteArray>("applicants");
+    QTest::addColumn<QString>("fault");
+    const QByteArray header = "index,regnom,fio,orig,attbal,lgota\n";
+    const int n = 30'000'000; // 30 MB of text
+    QTest::newRow("empty lines") << header + QByteArray(n, '\n') << "a.csv:2: empty line";
+}
+
+// A file of nothing but separators must not cost many times its size in memory.
+void TestCliInput::hostileFilesInLittleMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer needs more address space than the limit allows");
+#endif
+    QFETCH(QByteArray, applicants);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    WriteText(dir.filePath("a.csv"), applicants);
+    WriteText(dir.filePath("b.csv"), kApplications);
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start("/bin/sh", {"-c",
+                        "ulimit -v 1048576 && exec \"$0\" stats konk --applicants a.csv "
+                        "--applications b.csv",
+                        QStringLiteral(ABITRON_CLI_PATH)});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QVERIFY2(err.startsWith("abitron-cli: " + fault + "\n"), qPrintable(err));
 }
 
 void TestCliInput::acceptedVariants_data() {
