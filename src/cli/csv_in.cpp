@@ -6,6 +6,11 @@ TCsvIn::TCsvIn(std::string_view data) : data_(data) {
 }
 
 std::string& TCsvIn::NewField() {
+    if (count_ >= kKeptFields) {
+        ++count_;
+        skipped_.clear();
+        return skipped_;
+    }
     if (fields_.size() <= count_)
         fields_.emplace_back();
     std::string& f = fields_[count_++];

@@ -13,9 +13,14 @@ public:
     explicit TCsvIn(std::string_view data);
     explicit TCsvIn(std::string&&) = delete;
 
+    // Fields kept per record; those beyond are counted but not kept, so that a line of
+    // millions of commas costs no more memory than its own bytes.
+    static constexpr size_t kKeptFields = 64;
+
     enum class TRead { Record, End, Error };
-    // Reads the next record. Record: Field(0) .. Field(Count() - 1) hold it. Error: the data
-    // breaks the quoting rules (Fault() says how); reading cannot go on.
+    // Reads the next record. Record: Field(0) .. Field(Count() - 1) hold it (at most
+    // kKeptFields of them). Error: the data breaks the quoting rules (Fault() says how);
+    // reading cannot go on.
     TRead Next();
 
     size_t Count() const { return count_; }
@@ -32,6 +37,7 @@ private:
     size_t line_ = 1;
     size_t recordLine_ = 0;
     std::vector<std::string> fields_; // kept between records so that their storage is reused
+    std::string skipped_;             // the text of a field beyond kKeptFields
     size_t count_ = 0;
     std::string fault_;
 };

@@ -144,7 +144,7 @@ bool Header(TCsvIn& in, std::string_view expected, TFaults& faults) {
         return false;
     }
     std::string found;
-    for (size_t k = 0; k < in.Count(); ++k)
+    for (size_t k = 0; k < std::min(in.Count(), TCsvIn::kKeptFields); ++k)
         found += (k ? "," : "") + in.Field(k);
     if (found != expected) {
         faults.At(in.Line(),

@@ -216,6 +216,8 @@ void TestCliInput::hostileFilesInLittleMemory_data() {
     const QByteArray header = "index,regnom,fio,orig,attbal,lgota\n";
     const int n = 30'000'000; // 30 MB of text
     QTest::newRow("empty lines") << header + QByteArray(n, '\n') << "a.csv:2: empty line";
+    QTest::newRow("a line of commas")
+        << header + QByteArray(n, ',') << "a.csv:2: 30000001 fields, expected 6";
 }
 
 // A file of nothing but separators must not cost many times its size in memory.
