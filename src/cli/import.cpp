@@ -194,21 +194,24 @@ bool Text1251(const TCsvIn& in, size_t k, const char* name, std::string& out, TF
     return true;
 }
 
+// rows: the data rows the file holds, good or bad; -1 when it cannot be read to its end.
 void ReadApplicants(std::string_view data, TFaults& faults, std::vector<TMA>& out, int64_t& rows) {
     TCsvIn in(data);
-    rows = 0;
+    rows = -1;
     if (!Header(in, kApplicantsHeader, faults))
         return;
-    for (;; ++rows) {
+    for (int64_t row = 0;; ++row) {
         const auto r = in.Next();
-        if (r == TCsvIn::TRead::End)
+        if (r == TCsvIn::TRead::End) {
+            rows = row;
             break;
+        }
         if (r == TCsvIn::TRead::Error) {
             faults.At(in.Line(), in.Fault());
             return;
         }
         // Past the message limit the rows are only counted, for the checks of abit.
-        if (faults.Full() || !RowShape(in, 6, rows, faults))
+        if (faults.Full() || !RowShape(in, 6, row, faults))
             continue;
         TMA a;
         int64_t orig = 0, attbal = 0, lgota = 0;
@@ -232,6 +235,8 @@ void ReadApplicants(std::string_view data, TFaults& faults, std::vector<TMA>& ou
     }
 }
 
+// applicants: the rows of the applicants file; -1 when unknown, and then no abit is blamed for
+// lacking an applicant.
 void ReadApplications(std::string_view data, TFaults& faults, int64_t applicants,
                       std::vector<TMB>& out) {
     TCsvIn in(data);
@@ -252,7 +257,7 @@ void ReadApplications(std::string_view data, TFaults& faults, int64_t applicants
         int64_t abit = 0, prior = 0, spec = 0, sumbal = 0, profbal = 0;
         bool ok = true;
         if (Number(in, 1, "abit", 0, kMaxRows, abit, faults)) {
-            if (abit >= applicants) {
+            if (applicants >= 0 && abit >= applicants) {
                 faults.At(in.Line(), "abit " + std::to_string(abit) + " has no applicant (" +
                                          (applicants ? "the applicants are 0.." +
                                                            std::to_string(applicants - 1)

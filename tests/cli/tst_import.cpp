@@ -34,6 +34,8 @@ private slots:
     void goodFilesFillTheArrays();
     void badFilesLeaveTheArraysAlone();
     void manyFaultsAreCut();
+    void unreadableApplicantsBlameNoApplication_data();
+    void unreadableApplicantsBlameNoApplication();
     void mutatedFilesNeverBreakTheInvariants();
 };
 
@@ -81,6 +83,28 @@ void TestImport::manyFaultsAreCut() {
     QCOMPARE(errors.size(), size_t(11));
     QCOMPARE(errors[0], std::string("b.csv:6: prior 9 is outside 0..7"));
     QCOMPARE(errors[10], std::string("b.csv: further faults not shown"));
+}
+
+void TestImport::unreadableApplicantsBlameNoApplication_data() {
+    QTest::addColumn<std::string>("applicants");
+    QTest::addColumn<std::string>("fault");
+    std::string wrongHeader = kA;
+    wrongHeader[0] = 'X';
+    std::string brokenQuotes = kA; // 0,"001,... runs on to the next quote, on line 3
+    brokenQuotes[kA.find("1001")] = '"';
+    QTest::newRow("wrong header") << wrongHeader << std::string("a.csv:1: the header must be");
+    QTest::newRow("broken quotes") << brokenQuotes << std::string("a.csv:2: a quoted field");
+}
+
+// When the applicants file cannot be read to its end, the applications are not blamed for
+// applicants that may well stand in it.
+void TestImport::unreadableApplicantsBlameNoApplication() {
+    QFETCH(std::string, applicants);
+    QFETCH(std::string, fault);
+    std::vector<std::string> errors;
+    QVERIFY(!Import(applicants, kB, errors));
+    QCOMPARE(errors.size(), size_t(1));
+    QVERIFY2(errors[0].rfind(fault, 0) == 0, errors[0].c_str());
 }
 
 void TestImport::mutatedFilesNeverBreakTheInvariants() {
