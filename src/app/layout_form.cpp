@@ -3,6 +3,7 @@
 #include "app/comboitems.h"
 #include "app/glyphs.h"
 #include "app/unitmain.h"
+#include "conf/names.h"
 #include "text/cp1251.h"
 #include "text/qtext.h"
 
@@ -74,8 +75,8 @@ void TFormMain::BuildApplicant(QGridLayout* grid) {
 
     lAtt = MakeLabel(GroupBox4, "lAtt", "Документ об образовании", true);
     c171u = MakeCombo(GroupBox4, "c171u", kDocumentWidth);
-    AddComboItem(c171u, W("Оригинал"));
-    AddComboItem(c171u, W("Копия"));
+    AddComboItem(c171u, CatalogueNames().Original);
+    AddComboItem(c171u, CatalogueNames().Copy);
     c171u->setCurrentIndex(0);
     lLgot = MakeLabel(GroupBox4, "lLgot", "Льготы", true);
     c185i = MakeCombo(GroupBox4, "c185i", kBenefitWidth);

@@ -114,8 +114,8 @@ void AddFields(TRows& r, const TCatalogueNames& n) {
 
     r.Add(1, kDefault, "c171i");
     r.Add(2, kLabel, W("АттестатКопия"));
-    r.Add(2, kDefault, W("Оригинал"));
-    r.Add(2, kGroup, W("Копия"));
+    r.Add(2, kDefault, CatalogueNames().Original);
+    r.Add(2, kGroup, CatalogueNames().Copy);
 
     static const char* const marks[][2] = {
         {"e174n", "Аттестат5"}, {"e175n", "Аттестат4"}, {"e176n", "Аттестат3"}};

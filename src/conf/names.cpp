@@ -14,6 +14,8 @@ TCatalogueNames Make() {
     n.Benefits = W("Льготы");
     n.Exams = W("Экзамены");
     n.FirstGroup = W("ТЭФ");
+    n.Original = W("Оригинал");
+    n.Copy = W("Копия");
     n.SpecialtiesPath = n.Reference + Sep + n.Specialties;
     n.ChainPath = n.SpecialtiesPath + Sep + n.FirstGroup;
     n.BenefitsPath = n.Reference + Sep + n.Benefits;

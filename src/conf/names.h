@@ -11,6 +11,8 @@ struct TCatalogueNames {
     std::string Benefits;
     std::string Exams;
     std::string FirstGroup; // the faculty group the chain of specialties starts with
+    std::string Original;   // the two kinds of education document
+    std::string Copy;
 
     std::string SpecialtiesPath; // the nine faculty groups
     std::string ChainPath;       // every specialty item, the groups chained by their links

@@ -1,4 +1,5 @@
 #include "data/loader.h"
+#include "conf/names.h"
 
 #include "data/dataset.h"
 #include "data/model.h"
@@ -61,7 +62,7 @@ std::string DecodeField(int type, const std::string& input) {
     case 8:
         return std::to_string(static_cast<int>(c1) - 40);
     case 5:
-        return (c1 & 240) == 128 ? W("Оригинал") : W("Копия");
+        return (c1 & 240) == 128 ? CatalogueNames().Original : CatalogueNames().Copy;
     case 6:
         return std::string(1, static_cast<char>('0' + (c1 >> 5)));
     case 7:
@@ -76,7 +77,7 @@ std::string DecodeField(int type, const std::string& input) {
 }
 
 void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB) {
-    const std::string original = W("Оригинал");
+    const std::string& original = CatalogueNames().Original;
 
     MA.assign(linesA.size(), TMA{});
     for (size_t k = 0; k < linesA.size(); ++k) {

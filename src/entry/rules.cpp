@@ -1,4 +1,5 @@
 #include "entry/rules.h"
+#include "conf/names.h"
 
 #include "conf/number.h"
 #include "conf/store.h"
@@ -65,7 +66,8 @@ TTest ReadTest(const std::string& name) {
     // The rule walk follows links (c121r has a level behind its link that must stay unread).
     const uint8_t follow = FollowLinks;
     SetFollowLinks(1);
-    for (const TConfNode* node = FindPath(W("Поля") + Sep + name); node; node = NextNode()) {
+    for (const TConfNode* node = FindPath(CatalogueNames().Fields + Sep + name); node;
+         node = NextNode()) {
         switch (node->Kind) {
         case 7:
             rule.Level = node->Text;

@@ -1,4 +1,5 @@
 #include "views/celltexts.h"
+#include "conf/names.h"
 
 #include "data/model.h"
 #include "text/cp1251.h"
@@ -64,9 +65,7 @@ int ColumnWidth(int col) {
 }
 
 const std::string& OrigText(uint8_t orig) {
-    static const std::string original = W("Оригинал");
-    static const std::string copy = W("Копия");
-    return orig != 0 ? original : copy;
+    return orig != 0 ? CatalogueNames().Original : CatalogueNames().Copy;
 }
 
 const std::string& LgotaText(uint16_t kind) {

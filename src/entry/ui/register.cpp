@@ -3,6 +3,7 @@
 #include "app/statusbar.h"
 #include "app/unitmain.h"
 #include "conf/catalogue.h"
+#include "conf/names.h"
 #include "conf/store.h"
 #include "data/loader.h"
 #include "data/model.h"
@@ -71,7 +72,7 @@ void TFormMain::StoreMy(uint16_t state) {
     TMA me;
     me.RegNom = MyRegNom();
     me.FIO = FromQ(e101a->text()) + " " + Initial(e102i) + Initial(e103i);
-    me.Orig = FromQ(BoxText(c171u)) == W("Оригинал") ? 1 : 0;
+    me.Orig = FromQ(BoxText(c171u)) == CatalogueNames().Original ? 1 : 0;
     me.AttBal = AttAverage(FromQ(e174n->text()), FromQ(e175n->text()), FromQ(e176n->text()));
     me.Lgota = LgotaType();
     me.Place = -1;
