@@ -89,6 +89,17 @@ public:
 };
 
 // The user picks the item with this text in the drop-down list.
+// The part of a form every accepted registration needs: the three names and certificate
+// counts 4, 1, 3 (average 4.12).
+inline void FillNamesAndCounts(TFormMain& f) {
+    f.e101a->setText(U("Иванов"));
+    f.e102i->setText(U("Иван"));
+    f.e103i->setText(U("Иванович"));
+    f.e174n->setText("4");
+    f.e175n->setText("1");
+    f.e176n->setText("3");
+}
+
 inline bool Choose(QComboBox* box, const QString& text) {
     const int index = box->findText(text);
     if (index < 0)

@@ -24,14 +24,7 @@ class TestCheck : public QObject {
     TFormMain& F() { return *Fx.Form; }
 
     // A form that passes: names, and a certificate with marks.
-    void FillValid() {
-        F().e101a->setText(U("Иванов"));
-        F().e102i->setText(U("Иван"));
-        F().e103i->setText(U("Иванович"));
-        F().e174n->setText("4");
-        F().e175n->setText("1");
-        F().e176n->setText("3");
-    }
+    void FillValid() { FillNamesAndCounts(F()); }
     // Every control that the check painted yellow, by name.
     QStringList Yellow() {
         QStringList out;

@@ -62,12 +62,7 @@ class TestRegister : public QObject {
     TFormMain& F() { return *Fx.Form; }
 
     void FillValid() {
-        F().e101a->setText(U("Иванов"));
-        F().e102i->setText(U("Иван"));
-        F().e103i->setText(U("Иванович"));
-        F().e174n->setText("4");
-        F().e175n->setText("1");
-        F().e176n->setText("3");
+        FillNamesAndCounts(F());
         const char* scores[] = {"80", "70", "60", "50", "55", "65", "75", "45"};
         for (int i = 0; i < 8; ++i)
             Fx.Exams()[i]->setText(scores[i]);
