@@ -1,0 +1,77 @@
+// The form's own events and the fills of its boxes at start-up.
+#include "gui/panels/application/apppanel.h"
+
+#include "conf/names.h"
+#include "gui/widgets/comboitems.h"
+#include "gui/widgets/fields.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+void TApplicationPanel::Wire() {
+    // Only the user's choices: `activated` is never raised by changes made from code.
+    for (const TPriorityRow& r : Rows_) {
+        QComboBox* fak = r.Fak;
+        QComboBox* spec = r.Spec;
+        QToolButton* del = r.Delete;
+        connect(fak, &QComboBox::activated, this, [this, fak] { FakChange(fak); });
+        connect(spec, &QComboBox::activated, this, [this, spec] { SpecChange(spec); });
+        connect(del, &QToolButton::clicked, this, [this, del] { sbDelSpecClick(del); });
+    }
+    connect(bAdd, &QPushButton::clicked, this, [this] { bAddClick(bAdd); });
+}
+
+// The faculty boxes and the benefit box list exactly the catalogue's faculty groups and
+// benefits (the specialty fill and the benefit kind look these texts up there), so their
+// items are taken from the catalogue itself.
+void TApplicationPanel::FillLists() {
+    for (const TPriorityRow& r : Rows_) {
+        TComboBoxItems items(r.Fak);
+        FillBox(items, CatalogueNames().SpecialtiesPath);
+        items.SetItemIndex(-1);
+    }
+    TComboBoxItems benefits(c185i);
+    FillBox(benefits, CatalogueNames().BenefitsPath);
+}
+
+void TApplicationPanel::ResetSpecBoxes() {
+    for (const TPriorityRow& r : Rows_) {
+        TComboBoxItems items(r.Spec);
+        ResetFieldBox(items);
+    }
+}
+
+bool TApplicationPanel::IsField(const QObject* o) const {
+    return o && std::find(Fields_.begin(), Fields_.end(), o) != Fields_.end();
+}
+
+bool TApplicationPanel::IsAddButton(const QObject* o) const {
+    return o && o == bAdd;
+}
+
+QWidget* TApplicationPanel::FirstField() const {
+    return e101a;
+}
+
+void TApplicationPanel::WatchKeys(QObject* filter) {
+    for (QWidget* w : Fields_)
+        w->installEventFilter(filter);
+    bAdd->installEventFilter(filter);
+}
+
+void TApplicationPanel::FieldExit(QObject* field) {
+    if (!field)
+        return;
+    if (field == e101a || field == e102i || field == e103i)
+        FIOExit(field);
+    else if (field == e174n || field == e175n || field == e176n)
+        AttBalExit(field);
+}
+
+void TApplicationPanel::MarkError(QObject* control, int level) {
+    MarkFieldError(control, level, ErrLevel);
+}

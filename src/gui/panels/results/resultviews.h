@@ -1,0 +1,95 @@
+#pragma once
+// TResultViews: what the competition runs show and the search over it: the statistics table,
+// the specialty tabs with their grids, the reserve list, and the search controls of the tool
+// bar. It owns these widgets; the window places them and reaches them only through the methods
+// below.
+#include "gui/panels/results/find.h"
+
+#include <QObject>
+
+#include <string>
+#include <vector>
+
+class QColor;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QRect;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TButtonPages;
+class TComponentList;
+class TDesigner;
+class TStringGrid;
+
+class TResultViews final : public QObject {
+public:
+    TResultViews(TComponentList& components, TDesigner& designer);
+    ~TResultViews() override;
+
+    // --- building, in the window's design order ---
+    // "Поиск", the search text and the two search buttons, onto the tool bar.
+    void BuildSearch(QToolBar* bar);
+    // The statistics box BoxStat with sgStat on parent; returned for the parent's layout.
+    QGroupBox* BuildStat(QWidget* parent);
+    // PageKonk on the page TabKonk of pages.
+    void BuildKonk(QWidget* tabKonk, QTabWidget* pages);
+    // BoxOB with sgOB on the page TabOB.
+    void BuildReserve(QWidget* tabOB);
+
+    // Watches the keys of the search text; IsFindEdit tells it among the watched.
+    void WatchKeys(QObject* filter);
+    bool IsFindEdit(const QObject* o) const;
+
+    // --- state ---
+    TFind Find;
+
+    // --- views ---
+    void HeaderOB();
+    void CreateKonkTabs();
+    void FindReset();
+    void ResetKonk();
+    void ShowRow(TStringGrid* grid, int row, int app);
+    void ShowKonk();
+    void ShowOB();
+    TStringGrid* ActiveGrid();
+    TStringGrid* GridBySpec(const std::string& code);
+    void ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& painter, const QRect& rect);
+    void ShowStat();
+    void sgStatDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
+                        const QRect& rect);
+
+    // --- search ---
+    bool FindInTable(TStringGrid* grid);
+    void sbFindClick(QObject* sender);
+    void sbFindAllClick(QObject* sender);
+    void eFindKeyPress(QObject* sender, char& key);
+    // The grids of the search of all lists, in the order of the window's component list: the
+    // string grids named "sgOB" or standing on a tab sheet (sgOB, then the specialty grids in
+    // the order of their tabs). sgStat, on a group box, is not among them.
+    std::vector<TStringGrid*> SearchGrids() const;
+
+    // The fill colour ColorDrawCell picks for a cell of a list grid: light green, or light red
+    // for a row whose number carries the beyond-the-plan space, while the lists show all
+    // applications; the window colour otherwise; light blue for the cell of the last search hit
+    // while its grid is the one in front.
+    QColor ListCellFill(const TStringGrid* grid, int col, int row);
+
+private:
+    const std::vector<QObject*>& Components() const;
+
+    TComponentList& Components_;
+    TDesigner& Designer_;
+
+    QLineEdit* eFind = nullptr;
+    QToolButton* sbFind = nullptr;
+    QToolButton* sbFindAll = nullptr;
+    QTabWidget* PageControl = nullptr;
+    TButtonPages* PageKonk = nullptr;
+    QWidget* TabOB = nullptr;
+    TStringGrid* sgOB = nullptr;
+    TStringGrid* sgStat = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "gui/widgets/components.h"
+
+#include "gui/widgets/qtext.h"
+
+#include <algorithm>
+
+TComponentList::~TComponentList() {
+    for (const QMetaObject::Connection& c : Watches_)
+        QObject::disconnect(c);
+}
+
+void TComponentList::Add(QObject* component) {
+    if (!component || std::find(Items_.begin(), Items_.end(), component) != Items_.end())
+        return;
+    Items_.push_back(component);
+    Watches_.push_back(QObject::connect(component, &QObject::destroyed, [this](QObject* gone) {
+        const auto it = std::find(Items_.begin(), Items_.end(), gone);
+        if (it == Items_.end())
+            return;
+        const auto at = it - Items_.begin();
+        Items_.erase(it);
+        Watches_.erase(Watches_.begin() + at);
+    }));
+}
+
+QObject* TComponentList::At(int index) const {
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return Items_[static_cast<size_t>(index)];
+}
+
+QObject* TComponentList::Find(const std::string& name) const {
+    const QString wanted = Q(name);
+    for (QObject* c : Items_)
+        if (c->objectName() == wanted)
+            return c;
+    return nullptr;
+}
+
+std::string ComponentName(const QObject* component) {
+    return component ? FromQ(component->objectName()) : std::string();
+}

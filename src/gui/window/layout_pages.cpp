@@ -1,0 +1,97 @@
+// Layout of the four pages; the application form itself is in layout_form.cpp.
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/colors.h"
+#include "gui/window/helptext.h"
+#include "gui/window/unitmain.h"
+
+#include "gui/panels/application/apppanel.h"
+#include "gui/panels/results/resultviews.h"
+#include "gui/widgets/designer.h"
+#include "text/cp1251.h"
+#include "gui/widgets/qtext.h"
+#include "gui/widgets/stringgrid.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kRunButtonHeight = 40;
+
+QWidget* AddPage(QTabWidget* tabs, QWidget* page, const char* caption) {
+    tabs->addTab(page, Q(W(caption)));
+    return page;
+}
+
+} // namespace
+
+void TFormMain::BuildPages() {
+    PageControl = Designer_->Make<QTabWidget>(this, "PageControl");
+    PageControl->setUsesScrollButtons(false);
+    PageControl->setElideMode(Qt::ElideNone);
+    setCentralWidget(PageControl);
+    BuildShowPage();
+    BuildKonkPage();
+    BuildReservePage();
+    BuildHelpPage();
+}
+
+void TFormMain::BuildShowPage() {
+    TabShow = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabShow"), "Личный кабинет");
+    GroupShow = Designer_->Make<QGroupBox>(TabShow, "GroupShow");
+    FillWith(TabShow, GroupShow, 2);
+
+    QGroupBox* form = App_->Build(GroupShow);
+    QGroupBox* stat = Views_->BuildStat(GroupShow);
+    BuildRunBox();
+
+    auto* columns = new QHBoxLayout(GroupShow);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->setSpacing(8);
+    columns->addWidget(form, 1);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(stat);
+    right->addWidget(GroupBox5);
+    right->addStretch(1);
+    columns->addLayout(right);
+}
+
+void TFormMain::BuildRunBox() {
+    GroupBox5 = Designer_->Make<QGroupBox>(GroupShow, "GroupBox5");
+    GroupBox5->setTitle(Q(W(" Формирование конкурсной ситуации ")));
+    bPrikazOr = Designer_->MakeButton(GroupBox5, "bPrikazOr", "Приказ о зачислении");
+    bPrikazKop = Designer_->MakeButton(GroupBox5, "bPrikazKop", "Конкурсная ситуация по оригиналам и копиям");
+    bKonk = Designer_->MakeButton(GroupBox5, "bKonk", "Все заявления по специальностям");
+    auto* layout = new QVBoxLayout(GroupBox5);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    for (QPushButton* b : {bPrikazOr, bPrikazKop, bKonk}) {
+        b->setFixedHeight(kRunButtonHeight);
+        layout->addWidget(b);
+    }
+}
+
+void TFormMain::BuildKonkPage() {
+    TabKonk = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabKonk"), "Конкурсная ситуация");
+    Views_->BuildKonk(TabKonk, PageControl);
+}
+
+void TFormMain::BuildReservePage() {
+    TabOB = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabOB"), "Резервный список");
+    Views_->BuildReserve(TabOB);
+}
+
+void TFormMain::BuildHelpPage() {
+    TabHelp = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabHelp"), "Справка о работе");
+    GroupBox1 = Designer_->Make<QGroupBox>(TabHelp, "GroupBox1");
+    FillWith(TabHelp, GroupBox1, 2);
+    Help = Designer_->Make<QPlainTextEdit>(GroupBox1, "Help");
+    Help->setReadOnly(true);
+    Help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Help->setPlainText(Q(HelpText()));
+    FillWith(GroupBox1, Help, 4);
+}

@@ -1,0 +1,26 @@
+#include "gui/window/program.h"
+
+#include "gui/widgets/font.h"
+#include "gui/widgets/glyphs.h"
+#include "gui/window/unitabout.h"
+#include "gui/window/unitmain.h"
+#include "text/cp1251.h"
+#include "gui/widgets/qtext.h"
+
+#include <QApplication>
+
+void InitApplication() {
+    // The application name, not the display name: Qt would append a display name to every
+    // window caption.
+    QApplication::setApplicationName(Q(W("Абитрон 2009")));
+    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setFont(ProgramFont());
+}
+
+int RunProgram(QApplication& app) {
+    InitApplication();
+    TFormMain formMain;
+    TFormAbout formAbout; // hidden until asked for
+    formMain.show();
+    return app.exec();
+}

@@ -1,0 +1,90 @@
+// The competition runs started from the window: the three modes, and the reset of the lists
+// with their grids.
+#include "gui/window/runs.h"
+
+#include "gui/widgets/message.h"
+#include "gui/widgets/statusbar.h"
+#include "gui/window/unitmain.h"
+#include "data/model.h"
+#include "konk/konk.h"
+#include "text/cp1251.h"
+#include "gui/widgets/gridops.h"
+#include "gui/widgets/stringgrid.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <string>
+
+namespace {
+
+// The plain passes rescan the applications after every displacement and take about 0.1 s on
+// the embedded day; the fast routines give the same lists in a fraction of a millisecond.
+bool gFastRuns = true;
+
+void Place() {
+    if (gFastRuns)
+        PlaceAllFast();
+    else
+        PlaceAll();
+}
+
+void Sort() {
+    if (gFastRuns)
+        SortAllFast();
+    else
+        SortAll();
+}
+
+// Puts the default cursor back however the run ends.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+} // namespace
+
+void UseFastRuns(bool fast) {
+    gFastRuns = fast;
+}
+bool FastRuns() {
+    return gFastRuns;
+}
+
+void TFormMain::mPrikazClick(QObject* sender) {
+    {
+        TWaitCursor wait;
+        ResetKonk();
+        HeaderOB();
+        FindReset();
+        // The mode is the sender's name without its kind letter: bKonk and mKonk are "Konk".
+        const std::string name = ComponentName(sender);
+        const std::string mode = name.empty() ? name : name.substr(1);
+        if (mode == "PrikazOr") {
+            OnlyOrig = true;
+            AllApps = false;
+            Place();
+            Status->SetPanelText(
+                1, W("Сформирована конкурсная ситуация по оригиналам (приказ о зачислении)"));
+        } else if (mode == "PrikazKop") {
+            OnlyOrig = false;
+            AllApps = false;
+            Place();
+            Status->SetPanelText(1, W("Сформирована конкурсная ситуация по оригиналам и копиям"));
+        } else if (mode == "Konk") {
+            OnlyOrig = false;
+            AllApps = true;
+            ListAll();
+            Status->SetPanelText(1, W("Сформированы списки заявлений по специальностям (зеленый "
+                                      "цвет соответствует плану приема)"));
+        }
+        Sort();
+        ShowKonk();
+        ShowOB();
+        ShowStat();
+        ShowMy();
+    }
+    ShowMessage(W("Списки сформированы!"));
+}

@@ -1,0 +1,185 @@
+#include "gui/window/unitmain.h"
+
+#include "gui/panels/application/apppanel.h"
+#include "gui/panels/results/resultviews.h"
+#include "gui/widgets/designer.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/glyphs.h"
+#include "gui/widgets/statusbar.h"
+#include "gui/window/unitabout.h"
+#include "conf/catalogue.h"
+#include "conf/store.h"
+#include "data/loader.h"
+#include "data/model.h"
+#include "text/cp1251.h"
+#include "gui/widgets/qtext.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabWidget>
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 1018;
+constexpr int kClientHeight = 685;
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent), Designer_(std::make_unique<TDesigner>(Components_)),
+      App_(std::make_unique<TApplicationPanel>(
+          Components_, *Designer_,
+          [this] {
+              ResetKonk();
+              ShowOB();
+              ShowStat();
+              FindReset();
+          },
+          [this](const std::string& text) { Status->SetPanelText(1, text); })),
+      Views_(std::make_unique<TResultViews>(Components_, *Designer_)) {
+    FormMain = this;
+    setObjectName("FormMain");
+    // Fixed single border: system menu and minimise only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(
+        Q(W("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по бюджету)")));
+    setWindowIcon(ProgramIcon());
+
+    BuildMenu();
+    BuildToolBar();
+    BuildStatus();
+    BuildPages();
+    FixWindowSize();
+    WireEvents();
+    FormCreate();
+}
+
+TFormMain::~TFormMain() {
+    if (FormMain == this)
+        FormMain = nullptr;
+}
+
+// The client area (tool bar, pages, status bar) is 1018 x 685; the menu bar lies above it, as
+// a Windows menu lies outside the client area.
+void TFormMain::FixWindowSize() {
+    setFixedSize(kClientWidth, kClientHeight + MainMenu->sizeHint().height());
+}
+
+void TFormMain::FormCreate() {
+    move(0, 0);
+    ConfTree = &Catalogue();
+    App_->FillLists();
+    OnlyOrig = true;
+    AllApps = false;
+    HeaderOB();
+    CreateKonkTabs();
+    PageControl->setCurrentWidget(TabShow);
+    FindReset();
+    LoadData();
+    ShowOB();
+    ShowStat();
+    App_->ResetSpecBoxes();
+    App_->MyState = 1;
+    Status->SetPanelText(1, W("Конкурсная ситуация не формировалась"));
+}
+
+void TFormMain::FormActivate() {
+    if (QWidget* first = App_->FirstField(); CanFocus(first)) {
+        first->setFocus(Qt::OtherFocusReason);
+        ShowFocus_ = first;
+    }
+    PageControl->setCurrentWidget(TabHelp);
+}
+
+void TFormMain::FormClose() {
+    MC.clear();
+    MB.clear();
+    MA.clear();
+}
+
+void TFormMain::Next(QObject* sender, int& key) {
+    if (key != 13)
+        return;
+    key = 0;
+    auto* from = qobject_cast<QWidget*>(sender);
+    if (!from)
+        return;
+    // The next control of the tab order that takes the focus by Tab, as Tab itself would.
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TFormMain::HelpClick(QObject*) {
+    PageControl->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::mExitClick(QObject*) {
+    close();
+}
+
+void TFormMain::mHelpWorkClick(QObject*) {
+    ShowControl(TabHelp);
+}
+
+void TFormMain::mHelpAboutClick(QObject*) {
+    if (!FormAbout)
+        new TFormAbout(this);
+    FormAbout->exec();
+}
+
+// Coming back to the first page puts the caret back where it was (at first: the surname).
+void TFormMain::PageChanged(int index) {
+    if (PageControl->widget(index) != TabShow || !ShowFocus_)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && TabShow->isAncestorOf(focus))
+        return;
+    if (CanFocus(ShowFocus_))
+        ShowFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's own activation is that of a VCL form: when it becomes the program's active
+// window. Coming back to it from one of its modal boxes or from another program is none, so
+// the help page does not jump to the front after every message.
+bool TFormMain::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (!Away_)
+            FormActivate();
+        Away_ = false;
+        break;
+    case QEvent::WindowDeactivate:
+        Away_ = true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+// The program's window asks to be the active one when it first appears, also where no window
+// manager would activate it.
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!Shown_) {
+        Shown_ = true;
+        activateWindow();
+    }
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}

@@ -1,0 +1,201 @@
+#pragma once
+// TFormMain: the program's one main window. It holds the two panels (the application form and
+// the result views), owns the menu, the tool bar, the status bar and the pages, keeps the
+// ordered component list, and wires the events. The handlers of the panels are reached through
+// thin forwards under their own names.
+#include "gui/panels/results/find.h"
+#include "gui/widgets/components.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QColor;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class TApplicationPanel;
+class TButtonPages;
+class TDesigner;
+class TResultViews;
+class TStatusBar;
+class TStringGrid;
+
+class TFormMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // --- components, in design order, then those created at run time ---
+    int ComponentCount() const { return Components_.Count(); }
+    QObject* Component(int index) const { return Components_.At(index); }
+    const std::vector<QObject*>& Components() const { return Components_.Items(); }
+    // Appends a component created at run time (a tab sheet, a grid).
+    void AddComponent(QObject* component) { Components_.Add(component); }
+    QObject* FindComponent(const std::string& name) const { return Components_.Find(name); }
+
+    // The 26 fields that Enter walks through, in tab order (bAdd follows them).
+    const std::vector<QWidget*>& FormFields() const;
+
+    // --- module state ---
+    TFind& Find();
+    uint16_t& MyState(); // 1: no own application yet, 2: registered
+    uint8_t& ErrLevel(); // highest level of the last form check
+
+    // --- application shell ---
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    // Key down in a form field: Enter (13) is consumed (key := 0) and the focus moves on.
+    void Next(QObject* sender, int& key);
+    void HelpClick(QObject* sender);
+    void mExitClick(QObject* sender);
+    void mHelpWorkClick(QObject* sender);
+    void mHelpAboutClick(QObject* sender);
+
+    // --- result views ---
+    void HeaderOB();
+    void CreateKonkTabs();
+    void FindReset();
+    void ShowRow(TStringGrid* grid, int row, int app);
+    void ShowKonk();
+    void ShowOB();
+    TStringGrid* ActiveGrid();
+    TStringGrid* GridBySpec(const std::string& code);
+    void ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& painter, const QRect& rect);
+    // The fill ColorDrawCell gives a cell of a list grid.
+    QColor ListCellFill(const TStringGrid* grid, int col, int row);
+    void ShowStat();
+    void sgStatDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
+                        const QRect& rect);
+
+    // --- search ---
+    bool FindInTable(TStringGrid* grid);
+    void sbFindClick(QObject* sender);
+    void sbFindAllClick(QObject* sender);
+    // Key press in eFind; a key set to 0 is not typed.
+    void eFindKeyPress(QObject* sender, char& key);
+    // The grids a search of all lists walks, in its order.
+    std::vector<TStringGrid*> SearchGrids() const;
+
+    // --- competition runs ---
+    void mPrikazClick(QObject* sender);
+    void ResetKonk();
+
+    // --- application entry ---
+    void FakChange(QObject* sender);
+    void SpecChange(QObject* sender);
+    void sbDelSpecClick(QObject* sender);
+    void FilterSpecRow(int row);
+    void FilterSpecAll(int row);
+    void FakBySpec(int row);
+    QLineEdit* EkzEdit(const std::string& name);
+    void ResetColor();
+    void ColorSpec(const std::string& path);
+    void ColorEkz();
+    void ColorMyReset();
+    void DelSpaceSpec();
+    void FIOExit(QObject* sender);
+    void AttBalExit(QObject* sender);
+    void CheckEkz(const std::string& path);
+    void CheckForm();
+    // Level 2 or more paints the control yellow and raises ErrLevel to the level.
+    void MarkError(QObject* control, int level);
+    void bAddClick(QObject* sender);
+    // Key press in bAdd: Enter (13) registers, exactly as a click.
+    void bAddKeyPress(QObject* sender, char& key);
+    void StoreMy(uint16_t state);
+    uint16_t LgotaType();
+    std::string EkzBal(const std::string& name);
+    int32_t ProfBal(const std::string& path);
+    int32_t SumBal(const std::string& path);
+    void ShowMy();
+    // The faculty box and the specialty box of priority row 1 to 5 (none for other numbers),
+    // and the row of a box (0 for any other control).
+    QComboBox* FakBox(int row) const;
+    QComboBox* SpecBox(int row) const;
+    int FakRow(const QObject* box) const;
+    int SpecRow(const QObject* box) const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    QMenu* createPopupMenu() override { return nullptr; } // the tool bar cannot be hidden
+
+private:
+    void BuildMenu();
+    void BuildToolBar();
+    void BuildStatus();
+    void BuildPages();
+    void BuildShowPage();
+    void BuildRunBox();
+    void BuildKonkPage();
+    void BuildReservePage();
+    void BuildHelpPage();
+    void FixWindowSize();
+    void WireEvents();
+    void PageChanged(int index);
+    // Runs the exit handler of a name or certificate count field that the user has left.
+    void FieldExit(QObject* field);
+
+    TComponentList Components_;
+    std::unique_ptr<TDesigner> Designer_;
+    std::unique_ptr<TApplicationPanel> App_;
+    std::unique_ptr<TResultViews> Views_;
+
+    // Menu
+    QMenuBar* MainMenu = nullptr;
+    QMenu* mFile = nullptr;
+    QAction* mExit = nullptr;
+    QMenu* mKonkurs = nullptr;
+    QAction* mPrikazOr = nullptr;
+    QAction* mPrikazKop = nullptr;
+    QAction* mKonk = nullptr;
+    QMenu* mHelp = nullptr;
+    QAction* mHelpWork = nullptr;
+    QAction* mHelpAbout = nullptr;
+
+    // Tool bar and status bar (the search controls on the tool bar belong to the views)
+    QToolBar* ToolBar = nullptr;
+    TStatusBar* Status = nullptr;
+
+    // Pages
+    QTabWidget* PageControl = nullptr;
+    QWidget* TabShow = nullptr;
+    QGroupBox* GroupShow = nullptr;
+    QWidget* TabKonk = nullptr;
+    QWidget* TabOB = nullptr;
+    QWidget* TabHelp = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPlainTextEdit* Help = nullptr;
+
+    // Competition runs
+    QGroupBox* GroupBox5 = nullptr;
+    QPushButton* bPrikazOr = nullptr;
+    QPushButton* bPrikazKop = nullptr;
+    QPushButton* bKonk = nullptr;
+
+    bool Away_ = false;           // the window lost the activation since it last got it
+    bool Shown_ = false;          // shown once already
+    QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
+    QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
+};
+
+// The program's main window (set while one exists).
+extern TFormMain* FormMain;
