@@ -3,16 +3,16 @@
 // dataset's size and at larger scales (the plans scaled alike, so that demand per place stays).
 //
 //   bench_search [scale ...]      (default: 1 10)
-#include "app/message.h"
-#include "app/program.h"
-#include "app/unitmain.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "generator.h"
-#include "text/qtext.h"
-#include "views/runs.h"
-#include "views/search.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/qtext.h"
+#include "gui/window/runs.h"
+#include "gui/panels/results/search.h"
+#include "gui/widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,7 +53,7 @@ void BenchScale(int scale, int repeats) {
         list.Items.assign(list.Plan, -1);
     }
     LoadData(data.LinesA, data.LinesB);
-    form.eFind->setText(Q("E001")); // the user's number: the dataset never holds it
+    Ctl<QLineEdit>(form, "eFind")->setText(Q("E001")); // the user's number: the dataset never holds it
 
     for (const TRun& run : kRuns) {
         form.findChild<QPushButton*>(run.Button)->click();
@@ -68,7 +68,7 @@ void BenchScale(int scale, int repeats) {
         std::vector<double> times;
         for (int k = 0; k < repeats; ++k) {
             const auto start = Clock::now();
-            form.sbFindAllClick(form.sbFindAll);
+            form.sbFindAllClick(Ctl<QToolButton>(form, "sbFindAll"));
             times.push_back(Ms(Clock::now() - start));
         }
         SetMessageHook([](const std::string&) {});

@@ -2,15 +2,16 @@
 // A fresh main window per test, driven as a user drives it: choices in the boxes raise
 // `activated` exactly as a selection in the drop-down list does, messages are recorded instead
 // of shown, colours are read back from the controls.
-#include "app/colors.h"
-#include "app/message.h"
-#include "app/program.h"
-#include "app/unitmain.h"
+#include "gui/widgets/colors.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
+#include "window_fixture.h"
 #include "conf/names.h"
 #include "conf/store.h"
 #include "entry/scores.h"
 #include "text/cp1251.h"
-#include "text/qtext.h"
+#include "gui/widgets/qtext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,66 +26,21 @@
 #include <string>
 #include <vector>
 
-// A program text given in UTF-8, as the widgets hold it.
-inline QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-class TFormFixture {
+// The window of the application form's tests, with the form's boxes and edits by row.
+class TFormFixture : public TWindowFixture {
 public:
-    std::unique_ptr<TFormMain> Form;
-    std::vector<std::string> Messages; // Windows-1251, as shown
-
-    static void InitOnce() {
-        static bool done = false;
-        if (done)
-            return;
-        done = true;
-        InitApplication();
-        qApp->setQuitOnLastWindowClosed(false);
-    }
-
-    TFormMain& Make() {
-        InitOnce();
-        Messages.clear();
-        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
-        Form = std::make_unique<TFormMain>();
-        return *Form;
-    }
-
-    // Shown, active and on its first page, so that focus moves between the fields.
-    TFormMain& MakeShown() {
-        TFormMain& f = Make();
-        f.show();
-        if (!QTest::qWaitForWindowActive(&f))
-            qFatal("the main window did not become active");
-        f.PageControl->setCurrentWidget(f.TabShow);
-        return f;
-    }
-
-    void Drop() {
-        Form.reset();
-        SetMessageHook({});
-    }
-
-    QStringList MessagesQ() const {
-        QStringList out;
-        for (const std::string& m : Messages)
-            out << Q(m);
-        return out;
-    }
-
     QComboBox* Fak(int row) const { return Boxes(true)[row - 1]; }
     QComboBox* Spec(int row) const { return Boxes(false)[row - 1]; }
     std::vector<QComboBox*> Boxes(bool fak) const {
-        TFormMain& f = *Form;
+        // Looked up on the form alone: the window holds thousands of controls.
+        const QWidget& f = *Ctl<QWidget>(*Form, "GroupBox4");
         if (fak)
-            return {f.c116i, f.c117i, f.c118i, f.c119i, f.c120i};
-        return {f.c121r, f.c122r, f.c123r, f.c124r, f.c125r};
+            return {Ctl<QComboBox>(f, "c116i"), Ctl<QComboBox>(f, "c117i"), Ctl<QComboBox>(f, "c118i"), Ctl<QComboBox>(f, "c119i"), Ctl<QComboBox>(f, "c120i")};
+        return {Ctl<QComboBox>(f, "c121r"), Ctl<QComboBox>(f, "c122r"), Ctl<QComboBox>(f, "c123r"), Ctl<QComboBox>(f, "c124r"), Ctl<QComboBox>(f, "c125r")};
     }
     std::vector<QLineEdit*> Exams() const {
-        TFormMain& f = *Form;
-        return {f.e140n, f.e143n, f.e146n, f.e149n, f.e152n, f.e155n, f.e158n, f.e161n};
+        const QWidget& f = *Ctl<QWidget>(*Form, "GroupBox4");
+        return {Ctl<QLineEdit>(f, "e140n"), Ctl<QLineEdit>(f, "e143n"), Ctl<QLineEdit>(f, "e146n"), Ctl<QLineEdit>(f, "e149n"), Ctl<QLineEdit>(f, "e152n"), Ctl<QLineEdit>(f, "e155n"), Ctl<QLineEdit>(f, "e158n"), Ctl<QLineEdit>(f, "e161n")};
     }
 };
 
@@ -92,12 +48,12 @@ public:
 // The part of a form every accepted registration needs: the three names and certificate
 // counts 4, 1, 3 (average 4.12).
 inline void FillNamesAndCounts(TFormMain& f) {
-    f.e101a->setText(U("Иванов"));
-    f.e102i->setText(U("Иван"));
-    f.e103i->setText(U("Иванович"));
-    f.e174n->setText("4");
-    f.e175n->setText("1");
-    f.e176n->setText("3");
+    Ctl<QLineEdit>(f, "e101a")->setText(Qs("Иванов"));
+    Ctl<QLineEdit>(f, "e102i")->setText(Qs("Иван"));
+    Ctl<QLineEdit>(f, "e103i")->setText(Qs("Иванович"));
+    Ctl<QLineEdit>(f, "e174n")->setText("4");
+    Ctl<QLineEdit>(f, "e175n")->setText("1");
+    Ctl<QLineEdit>(f, "e176n")->setText("3");
 }
 
 inline bool Choose(QComboBox* box, const QString& text) {

@@ -1,6 +1,6 @@
 // The check of the application form: levels, yellow marks, the required exams of the chosen
 // specialties, the certificate counts, and the tidying of fields as the user leaves them.
-#include "entry/ui/fields.h"
+#include "gui/widgets/fields.h"
 #include "form_fixture.h"
 
 #include <QCheckBox>
@@ -43,7 +43,7 @@ private slots:
 
     void validFormPasses() {
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), 1);
+        QCOMPARE(int(F().ErrLevel()), 1);
         QCOMPARE(Yellow(), QStringList());
     }
 
@@ -54,13 +54,13 @@ private slots:
         QTest::newRow("empty surname") << "e101a" << QString() << 3;
         QTest::newRow("blank surname") << "e101a"
                                        << "   " << 3;
-        QTest::newRow("Latin letter") << "e101a" << U("Иванoв") << 3; // Latin "o"
-        QTest::newRow("digit") << "e101a" << U("Иванов2") << 3;
-        QTest::newRow("hyphen") << "e101a" << U("Римский-Корсаков") << 1;
-        QTest::newRow("blank inside") << "e101a" << U("Ван Дейк") << 1;
-        QTest::newRow("padded") << "e101a" << U("  Иванов  ") << 1;
-        QTest::newRow("outside the encoding") << "e101a" << U("Иванов漢") << 3;
-        QTest::newRow("control character") << "e101a" << U("Ива\x01нов") << 3;
+        QTest::newRow("Latin letter") << "e101a" << Qs("Иванoв") << 3; // Latin "o"
+        QTest::newRow("digit") << "e101a" << Qs("Иванов2") << 3;
+        QTest::newRow("hyphen") << "e101a" << Qs("Римский-Корсаков") << 1;
+        QTest::newRow("blank inside") << "e101a" << Qs("Ван Дейк") << 1;
+        QTest::newRow("padded") << "e101a" << Qs("  Иванов  ") << 1;
+        QTest::newRow("outside the encoding") << "e101a" << Qs("Иванов漢") << 3;
+        QTest::newRow("control character") << "e101a" << Qs("Ива\x01нов") << 3;
         QTest::newRow("empty name") << "e102i" << QString() << 3;
         QTest::newRow("Latin patronymic") << "e103i"
                                           << "Ivanovich" << 3;
@@ -73,7 +73,7 @@ private slots:
         auto* edit = F().findChild<QLineEdit*>(field);
         edit->setText(text);
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), level);
+        QCOMPARE(int(F().ErrLevel()), level);
         QCOMPARE(Yellow(), level == 1 ? QStringList() : QStringList{field});
     }
 
@@ -97,12 +97,12 @@ private slots:
     void mathResult() {
         QFETCH(QString, text);
         QFETCH(int, level);
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        F().e140n->setText(text);
-        F().e143n->setText("60");
-        F().e158n->setText("60");
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        Ctl<QLineEdit>(F(), "e140n")->setText(text);
+        Ctl<QLineEdit>(F(), "e143n")->setText("60");
+        Ctl<QLineEdit>(F(), "e158n")->setText("60");
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), level);
+        QCOMPARE(int(F().ErrLevel()), level);
         QCOMPARE(Yellow(), level == 1 ? QStringList() : QStringList{"e140n"});
         // The check leaves no green behind.
         for (QLineEdit* e : Fx.Exams())
@@ -112,23 +112,23 @@ private slots:
     void requiredExams() {
         // No specialty: empty exams pass.
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), 1);
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QVERIFY(Choose(Fx.Spec(2), U(kDoc))); // история+иностранный+русский
-        F().e140n->setText("70");
-        F().e161n->setText("  ");
+        QCOMPARE(int(F().ErrLevel()), 1);
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kDoc))); // история+иностранный+русский
+        Ctl<QLineEdit>(F(), "e140n")->setText("70");
+        Ctl<QLineEdit>(F(), "e161n")->setText("  ");
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), 3);
+        QCOMPARE(int(F().ErrLevel()), 3);
         QStringList yellow = Yellow();
         yellow.sort();
         QCOMPARE(yellow, (QStringList{"e143n", "e149n", "e158n", "e161n"}));
     }
 
     void facultyWithoutSpecialtyChecksNoExams() {
-        QVERIFY(Choose(Fx.Fak(1), U("ТЭФ")));
-        QVERIFY(Choose(Fx.Fak(3), U("Цел.")));
+        QVERIFY(Choose(Fx.Fak(1), Qs("ТЭФ")));
+        QVERIFY(Choose(Fx.Fak(3), Qs("Цел.")));
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), 1);
+        QCOMPARE(int(F().ErrLevel()), 1);
     }
 
     void counts_data() {
@@ -182,28 +182,28 @@ private slots:
         QFETCH(QString, t3);
         QFETCH(QStringList, yellow);
         QFETCH(QStringList, after);
-        F().e174n->setText(t5);
-        F().e175n->setText(t4);
-        F().e176n->setText(t3);
+        Ctl<QLineEdit>(F(), "e174n")->setText(t5);
+        Ctl<QLineEdit>(F(), "e175n")->setText(t4);
+        Ctl<QLineEdit>(F(), "e176n")->setText(t3);
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), yellow.isEmpty() ? 1 : 3);
+        QCOMPARE(int(F().ErrLevel()), yellow.isEmpty() ? 1 : 3);
         QCOMPARE(Yellow(), yellow);
-        QCOMPARE((QStringList{F().e174n->text(), F().e175n->text(), F().e176n->text()}), after);
+        QCOMPARE((QStringList{Ctl<QLineEdit>(F(), "e174n")->text(), Ctl<QLineEdit>(F(), "e175n")->text(), Ctl<QLineEdit>(F(), "e176n")->text()}), after);
     }
 
     void secondCheckStartsClean() {
-        F().e101a->clear();
-        F().e140n->setText("5");
-        F().e174n->setText("0");
-        F().e175n->setText("0");
-        F().e176n->setText("0");
+        Ctl<QLineEdit>(F(), "e101a")->clear();
+        Ctl<QLineEdit>(F(), "e140n")->setText("5");
+        Ctl<QLineEdit>(F(), "e174n")->setText("0");
+        Ctl<QLineEdit>(F(), "e175n")->setText("0");
+        Ctl<QLineEdit>(F(), "e176n")->setText("0");
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), 3);
+        QCOMPARE(int(F().ErrLevel()), 3);
         QCOMPARE(Yellow().size(), 5);
         FillValid();
-        F().e140n->clear();
+        Ctl<QLineEdit>(F(), "e140n")->clear();
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), 1);
+        QCOMPARE(int(F().ErrLevel()), 1);
         QCOMPARE(Yellow(), QStringList());
     }
 
@@ -211,33 +211,33 @@ private slots:
     void boxesAndLabelsNeverYellow() {
         for (int r = 1; r <= 5; ++r)
             QVERIFY(Choose(Fx.Fak(r), Fx.Fak(r)->itemText(r)));
-        QVERIFY(Choose(F().c171u, U("Копия")));
-        QVERIFY(Choose(F().c185i, U("Инвалид 1 или 2 группы")));
-        F().l1B0i->setText("xyz 123 !");
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c171u"), Qs("Копия")));
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c185i"), Qs("Инвалид 1 или 2 группы")));
+        Ctl<QLabel>(F(), "l1B0i")->setText("xyz 123 !");
         F().CheckForm();
-        QCOMPARE(int(F().ErrLevel), 1);
+        QCOMPARE(int(F().ErrLevel()), 1);
         QCOMPARE(Yellow(), QStringList());
     }
 
     void checkTrimsEveryEdit() {
-        F().eFind->setText(U("  Иванов\t"));
-        F().e140n->setText(" 50");
+        Ctl<QLineEdit>(F(), "eFind")->setText(Qs("  Иванов\t"));
+        Ctl<QLineEdit>(F(), "e140n")->setText(" 50");
         F().CheckForm();
-        QCOMPARE(F().eFind->text(), U("Иванов"));
-        QCOMPARE(F().e140n->text(), "50");
+        QCOMPARE(Ctl<QLineEdit>(F(), "eFind")->text(), Qs("Иванов"));
+        QCOMPARE(Ctl<QLineEdit>(F(), "e140n")->text(), "50");
     }
 
     // Leaving a name field puts it into its clean form.
     void leavingNameField_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("clean");
-        QTest::newRow("case and blanks") << U("  иВАНОВ-  петров ") << U("Иванов-Петров");
-        QTest::newRow("dash") << U("северо -запад") << U("Северо - Запад");
+        QTest::newRow("case and blanks") << Qs("  иВАНОВ-  петров ") << Qs("Иванов-Петров");
+        QTest::newRow("dash") << Qs("северо -запад") << Qs("Северо - Запад");
         QTest::newRow("Latin only") << "Ivanov" << QString();
-        QTest::newRow("digits dropped") << U("ааа2ббб") << U("Аааббб");
-        QTest::newRow("outside the encoding") << U("Пётр漢ов") << U("Пётров");
-        QTest::newRow("ё") << U("ёлкин") << U("Ёлкин");
-        QTest::newRow("hyphens at the ends") << U("--ааа--") << U("Ааа");
+        QTest::newRow("digits dropped") << Qs("ааа2ббб") << Qs("Аааббб");
+        QTest::newRow("outside the encoding") << Qs("Пётр漢ов") << Qs("Пётров");
+        QTest::newRow("ё") << Qs("ёлкин") << Qs("Ёлкин");
+        QTest::newRow("hyphens at the ends") << Qs("--ааа--") << Qs("Ааа");
         QTest::newRow("only hyphens and blanks") << "- -" << QString();
     }
     void leavingNameField() {
@@ -245,13 +245,13 @@ private slots:
         QFETCH(QString, clean);
         Fx.Drop();
         Fx.MakeShown();
-        for (QLineEdit* e : {F().e101a, F().e102i, F().e103i}) {
+        for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e101a"), Ctl<QLineEdit>(F(), "e102i"), Ctl<QLineEdit>(F(), "e103i")}) {
             e->setFocus();
             QVERIFY(e->hasFocus());
             e->clear();
             Type(e, typed);
             QCOMPARE(e->text(), typed);
-            F().c171u->setFocus(); // the user moves on
+            Ctl<QComboBox>(F(), "c171u")->setFocus(); // the user moves on
             QCOMPARE(e->text(), clean);
         }
     }
@@ -259,12 +259,12 @@ private slots:
     void leavingNameFieldWithHostileText() {
         Fx.Drop();
         Fx.MakeShown();
-        QString text = U("ива") + QChar(1) + QChar(0x7f) + U("нов") + QChar(0xD83D) +
+        QString text = Qs("ива") + QChar(1) + QChar(0x7f) + Qs("нов") + QChar(0xD83D) +
                        QChar(0xDE00) + QString(30000, QChar(0x0439));
-        F().e101a->setFocus();
-        F().e101a->setText(text);
-        F().e102i->setFocus();
-        QCOMPARE(F().e101a->text(), U("Ивановй") + QString(29999, QChar(0x0439)));
+        Ctl<QLineEdit>(F(), "e101a")->setFocus();
+        Ctl<QLineEdit>(F(), "e101a")->setText(text);
+        Ctl<QLineEdit>(F(), "e102i")->setFocus();
+        QCOMPARE(Ctl<QLineEdit>(F(), "e101a")->text(), Qs("Ивановй") + QString(29999, QChar(0x0439)));
     }
 
     void leavingCountField_data() {
@@ -290,11 +290,11 @@ private slots:
         QFETCH(QString, after);
         Fx.Drop();
         Fx.MakeShown();
-        for (QLineEdit* e : {F().e174n, F().e175n, F().e176n}) {
+        for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e174n"), Ctl<QLineEdit>(F(), "e175n"), Ctl<QLineEdit>(F(), "e176n")}) {
             e->setFocus();
             e->clear();
             Type(e, typed);
-            F().e140n->setFocus();
+            Ctl<QLineEdit>(F(), "e140n")->setFocus();
             QCOMPARE(e->text(), after);
         }
     }
@@ -312,8 +312,8 @@ private slots:
             QString Typed;
             QString Clean;
         } rows[] = {
-            {"surname", "e101a", U("иВАНОВ "), U("Иванов")},
-            {"patronymic", "e103i", U("--петрович"), U("Петрович")},
+            {"surname", "e101a", Qs("иВАНОВ "), Qs("Иванов")},
+            {"patronymic", "e103i", Qs("--петрович"), Qs("Петрович")},
             {"count dash", "e174n", "-", "0"},
             {"count blanks", "e176n", "  ", "0"},
         };
@@ -334,52 +334,52 @@ private slots:
         e->clear();
         Type(e, typed);
         QTest::keyClick(e, Qt::Key_Alt);
-        if (QApplication::focusWidget() != F().MainMenu)
+        if (QApplication::focusWidget() != Ctl<QMenuBar>(F(), "MainMenu"))
             QSKIP("this style reaches the menu bar without Alt");
         QCOMPARE(e->text(), typed);
         if (back) {
-            QTest::keyClick(F().MainMenu, Qt::Key_Escape);
+            QTest::keyClick(Ctl<QMenuBar>(F(), "MainMenu"), Qt::Key_Escape);
             QCOMPARE(QApplication::focusWidget(), e);
             QCOMPARE(e->text(), typed);
-            F().bAdd->setFocus(Qt::TabFocusReason);
+            Ctl<QPushButton>(F(), "bAdd")->setFocus(Qt::TabFocusReason);
         } else {
-            QTest::mouseClick(F().e140n, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), F().e140n);
+            QTest::mouseClick(Ctl<QLineEdit>(F(), "e140n"), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(F(), "e140n"));
         }
         QCOMPARE(e->text(), clean);
     }
 
     void controlValueAndColor() {
-        QPlainTextEdit memo(U("ааа\r\nббб\n"));
-        QCOMPARE(Q(ControlValue(&memo)), U("ааа ббб "));
-        QCheckBox check(U("Флажок"));
-        QCOMPARE(Q(ControlValue(&check)), U("Флажок"));
-        QCOMPARE(Q(ControlValue(F().lFam)), U("Фамилия"));
-        QCOMPARE(ControlValue(F().c121r), std::string()); // nothing selected
-        QCOMPARE(Q(ControlValue(F().c171u)), U("Оригинал"));
-        QCOMPARE(ControlValue(F().bAdd), std::string());
+        QPlainTextEdit memo(Qs("ааа\r\nббб\n"));
+        QCOMPARE(Q(ControlValue(&memo)), Qs("ааа ббб "));
+        QCheckBox check(Qs("Флажок"));
+        QCOMPARE(Q(ControlValue(&check)), Qs("Флажок"));
+        QCOMPARE(Q(ControlValue(Ctl<QLabel>(F(), "lFam"))), Qs("Фамилия"));
+        QCOMPARE(ControlValue(Ctl<QComboBox>(F(), "c121r")), std::string()); // nothing selected
+        QCOMPARE(Q(ControlValue(Ctl<QComboBox>(F(), "c171u"))), Qs("Оригинал"));
+        QCOMPARE(ControlValue(Ctl<QPushButton>(F(), "bAdd")), std::string());
         QCOMPARE(ControlValue(nullptr), std::string());
 
-        ControlColor(&check, VclColor(clYellow));
+        SetFieldColor(&check, VclColor(clYellow));
         QVERIFY(IsYellow(&check));
-        ControlColor(&memo, VclColor(clYellow));
+        SetFieldColor(&memo, VclColor(clYellow));
         QVERIFY(IsYellow(&memo));
         QSlider slider;
         const QPalette before = slider.palette();
-        ControlColor(&slider, VclColor(clYellow));
+        SetFieldColor(&slider, VclColor(clYellow));
         QCOMPARE(slider.palette(), before);
-        ControlColor(nullptr, VclColor(clYellow));
+        SetFieldColor(nullptr, VclColor(clYellow));
 
         // A level below 2 marks nothing; ErrLevel only rises.
-        F().ErrLevel = 1;
-        MarkError(F().e101a, 1);
-        QVERIFY(IsWindow(F().e101a));
-        MarkError(F().e101a, 3);
-        MarkError(F().e102i, 2);
-        QCOMPARE(int(F().ErrLevel), 3);
-        QVERIFY(IsYellow(F().e102i));
-        MarkError(F().e103i, 1000);
-        QCOMPARE(int(F().ErrLevel), 255);
+        F().ErrLevel() = 1;
+        F().MarkError(Ctl<QLineEdit>(F(), "e101a"), 1);
+        QVERIFY(IsWindow(Ctl<QLineEdit>(F(), "e101a")));
+        F().MarkError(Ctl<QLineEdit>(F(), "e101a"), 3);
+        F().MarkError(Ctl<QLineEdit>(F(), "e102i"), 2);
+        QCOMPARE(int(F().ErrLevel()), 3);
+        QVERIFY(IsYellow(Ctl<QLineEdit>(F(), "e102i")));
+        F().MarkError(Ctl<QLineEdit>(F(), "e103i"), 1000);
+        QCOMPARE(int(F().ErrLevel()), 255);
     }
 };
 

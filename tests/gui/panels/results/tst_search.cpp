@@ -2,7 +2,7 @@
 // lists, the matching rule, the cells that are never searched, and the quiet cases.
 #include "search_fixture.h"
 
-#include "app/colors.h"
+#include "gui/widgets/colors.h"
 
 #include <QTest>
 
@@ -62,7 +62,7 @@ void TestSearch::stepsThroughTheGridInFront() {
     for (const QPoint& p : cells)
         grid->SetCell(p.x(), p.y(), "E001");
     w.Konk(6)->SetCell(1, 1, "E001");
-    w.F().sgOB->SetCell(1, 1, "E001");
+    Ctl<TStringGrid>(w.F(), "sgOB")->SetCell(1, 1, "E001");
     w.ShowKonk(5);
     w.Type("E001");
     const size_t n = cells.size();
@@ -92,8 +92,8 @@ void TestSearch::visitsAllListsInOrder() {
     w.Konk(7)->SetCell(1, 3, "E001");
     w.Konk(7)->SetCell(1, 1, "E001");
     w.Konk(0)->SetCell(1, 2, "E001");
-    w.F().sgOB->SetCell(1, 4, "E001");
-    const std::vector<TCell> order = {{w.F().sgOB, 1, 4},
+    Ctl<TStringGrid>(w.F(), "sgOB")->SetCell(1, 4, "E001");
+    const std::vector<TCell> order = {{Ctl<TStringGrid>(w.F(), "sgOB"), 1, 4},
                                       {w.Konk(0), 1, 2},
                                       {w.Konk(7), 1, 1},
                                       {w.Konk(7), 1, 3},
@@ -161,7 +161,7 @@ void TestSearch::matching() {
     w.EmptyLists();
     TStringGrid* grid = w.Konk(3);
     grid->SetCell(9, 2, FromQ(cell));
-    w.F().eFind->setText(typed);
+    Ctl<QLineEdit>(w.F(), "eFind")->setText(typed);
     w.Enter();
     if (hit) {
         QCOMPARE(w.CheckHit({grid, 9, 2}), QString());
@@ -178,14 +178,14 @@ void TestSearch::neverSearchesFixedCellsOrStatistics() {
     TWindow w;
     QVERIFY(w.Active);
     w.EmptyLists();
-    std::vector<TStringGrid*> grids = {w.F().sgOB, w.Konk(0), w.Konk(1)};
+    std::vector<TStringGrid*> grids = {Ctl<TStringGrid>(w.F(), "sgOB"), w.Konk(0), w.Konk(1)};
     for (TStringGrid* g : grids) {
         for (int c = 0; c < g->ColCount(); ++c)
             g->SetCell(c, 0, "E001");
         for (int r = 0; r < g->RowCount(); ++r)
             g->SetCell(0, r, "E001");
     }
-    TStringGrid* stat = w.F().sgStat;
+    TStringGrid* stat = Ctl<TStringGrid>(w.F(), "sgStat");
     for (int r = 0; r < stat->RowCount(); ++r)
         for (int c = 0; c < stat->ColCount(); ++c)
             stat->SetCell(c, r, "E001");
@@ -234,15 +234,15 @@ void TestSearch::noGridInFrontKeepsTheHit() {
     TWindow w;
     QVERIFY(w.Active);
     w.EmptyLists();
-    w.F().sgOB->SetCell(5, 2, "E001");
+    Ctl<TStringGrid>(w.F(), "sgOB")->SetCell(5, 2, "E001");
     w.Konk(4)->SetCell(1, 1, "E001");
     w.Type("E001");
     w.Enter();
-    QCOMPARE(w.CheckHit({w.F().sgOB, 5, 2}), QString());
+    QCOMPARE(w.CheckHit({Ctl<TStringGrid>(w.F(), "sgOB"), 5, 2}), QString());
     w.ShowApplication();
     w.ClickFind();
     QCOMPARE(w.Shown(), QStringList{kNotFound});
-    QVERIFY(w.Hit().Grid == w.F().sgOB && w.Hit().Col == 5 && w.Hit().Row == 2);
+    QVERIFY(w.Hit().Grid == Ctl<TStringGrid>(w.F(), "sgOB") && w.Hit().Col == 5 && w.Hit().Row == 2);
     w.Enter();
     QCOMPARE(w.CheckHit({w.Konk(4), 1, 1}), QString());
 }
@@ -265,14 +265,14 @@ void TestSearch::blankTextDoesNothing() {
     w.Type("E001");
     w.Enter();
     QCOMPARE(w.CheckHit({w.Konk(1), 1, 1}), QString());
-    w.F().eFind->setText(typed);
+    Ctl<QLineEdit>(w.F(), "eFind")->setText(typed);
     w.ShowReserve();
     w.Enter();
     w.ClickFind();
     w.ClickFindAll();
     QCOMPARE(w.Shown(), QStringList());
     QVERIFY(w.Hit().Grid == w.Konk(1) && w.Hit().Col == 1 && w.Hit().Row == 1);
-    QVERIFY(w.F().PageControl->currentWidget() == w.F().TabOB);
+    QVERIFY(Ctl<QTabWidget>(w.F(), "PageControl")->currentWidget() == Ctl<QWidget>(w.F(), "TabOB"));
 }
 
 // The position does not remember the text: a new text is searched after the last hit's cell,
@@ -282,10 +282,10 @@ void TestSearch::newTextGoesOnAfterTheHit() {
     QVERIFY(w.Active);
     w.EmptyLists();
     TStringGrid* grid = w.Konk(4);
-    grid->SetCell(2, 1, sx::Cp("Иванов И.И."));
+    grid->SetCell(2, 1, Cp("Иванов И.И."));
     grid->SetCell(1, 3, "E001");
-    grid->SetCell(2, 3, sx::Cp("Иванова А.А."));
-    grid->SetCell(2, 5, sx::Cp("Иванов П.П."));
+    grid->SetCell(2, 3, Cp("Иванова А.А."));
+    grid->SetCell(2, 5, Cp("Иванов П.П."));
     w.ShowKonk(4);
     w.Type("E001");
     w.ClickFind();
@@ -310,7 +310,7 @@ void TestSearch::anotherTabIsSearchedFromItsTop() {
         w.Konk(2)->SetCell(1, row, "E001");
     for (int row : {1, 4})
         w.Konk(8)->SetCell(3, row, "E001");
-    w.F().sgOB->SetCell(7, 9, "E001");
+    Ctl<TStringGrid>(w.F(), "sgOB")->SetCell(7, 9, "E001");
     w.Type("E001");
     w.ShowKonk(2);
     w.ClickFind();
@@ -324,7 +324,7 @@ void TestSearch::anotherTabIsSearchedFromItsTop() {
     QCOMPARE(w.CheckHit({w.Konk(2), 1, 2}), QString());
     w.ShowReserve();
     w.ClickFind();
-    QCOMPARE(w.CheckHit({w.F().sgOB, 7, 9}), QString());
+    QCOMPARE(w.CheckHit({Ctl<TStringGrid>(w.F(), "sgOB"), 7, 9}), QString());
     QCOMPARE(w.Shown(), QStringList());
     w.ShowKonk(9);
     w.ClickFind();

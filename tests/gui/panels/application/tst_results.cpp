@@ -1,10 +1,10 @@
 // The user's rows after a competition run: light green where his application passes, light red
 // where it does not; and his row in the lists, the reserve list and the statistics.
-#include "app/statusbar.h"
+#include "gui/widgets/statusbar.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "form_fixture.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/stringgrid.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -34,7 +34,7 @@ void Grab(TFormMain& f, const char* name) {
     const QString dir = qEnvironmentVariable("ABITRON_GRAB_DIR");
     if (dir.isEmpty())
         return;
-    f.PageControl->setCurrentWidget(f.TabShow);
+    Ctl<QTabWidget>(f, "PageControl")->setCurrentWidget(Ctl<QWidget>(f, "TabShow"));
     f.grab().save(QDir(dir).filePath(name));
 }
 
@@ -49,19 +49,19 @@ class TestResults : public QObject {
     // Top results in mathematics and physics for ТЭФ's first specialty (260 in all), results
     // near the minimum for Документоведение (110).
     void FillStrongAndWeak() {
-        F().e101a->setText(U("Иванов"));
-        F().e102i->setText(U("Иван"));
-        F().e103i->setText(U("Иванович"));
-        F().e174n->setText("5");
-        F().e175n->setText("3");
-        F().e176n->setText("0");
-        F().e140n->setText("100");
-        F().e143n->setText("100");
-        F().e158n->setText("60");
-        F().e149n->setText("30");
-        F().e161n->setText("20");
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QVERIFY(Choose(Fx.Spec(2), U(kDoc)));
+        Ctl<QLineEdit>(F(), "e101a")->setText(Qs("Иванов"));
+        Ctl<QLineEdit>(F(), "e102i")->setText(Qs("Иван"));
+        Ctl<QLineEdit>(F(), "e103i")->setText(Qs("Иванович"));
+        Ctl<QLineEdit>(F(), "e174n")->setText("5");
+        Ctl<QLineEdit>(F(), "e175n")->setText("3");
+        Ctl<QLineEdit>(F(), "e176n")->setText("0");
+        Ctl<QLineEdit>(F(), "e140n")->setText("100");
+        Ctl<QLineEdit>(F(), "e143n")->setText("100");
+        Ctl<QLineEdit>(F(), "e158n")->setText("60");
+        Ctl<QLineEdit>(F(), "e149n")->setText("30");
+        Ctl<QLineEdit>(F(), "e161n")->setText("20");
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kDoc)));
     }
     void ExpectRows(bool (*row1)(const QWidget*), bool (*row2)(const QWidget*)) {
         QVERIFY(row1(Fx.Fak(1)) && row1(Fx.Spec(1)));
@@ -83,9 +83,9 @@ private slots:
 
     void strongAndWeakRows() {
         FillStrongAndWeak();
-        F().bAdd->click();
-        F().bPrikazKop->click();
-        QCOMPARE(Fx.MessagesQ().last(), U("Списки сформированы!"));
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bPrikazKop")->click();
+        QCOMPARE(Fx.MessagesQ().last(), Qs("Списки сформированы!"));
         // Документоведение is full of better applicants: there is an edge entry to lose to.
         const TMC& doc = MC[ListOf("032001")];
         QCOMPARE(doc.Count, uint32_t(doc.Plan));
@@ -97,22 +97,22 @@ private slots:
         TStringGrid* grid = F().GridBySpec("140101");
         const int row = UserRow(grid);
         QVERIFY(row > 0 && row <= MC[tes].Plan);
-        QCOMPARE(Q(grid->Cell(2, row)), U("Иванов И.И."));
+        QCOMPARE(Q(grid->Cell(2, row)), Qs("Иванов И.И."));
         QCOMPARE(grid->Cell(6, row), std::string("260"));
-        QCOMPARE(UserRow(F().sgOB), 0);
+        QCOMPARE(UserRow(Ctl<TStringGrid>(F(), "sgOB")), 0);
         int placed = 0;
         for (const TMA& a : MA)
             placed += a.Place >= 0;
-        QCOMPARE(F().sgStat->Cell(1, 8), std::to_string(placed));
+        QCOMPARE(Ctl<TStringGrid>(F(), "sgStat")->Cell(1, 8), std::to_string(placed));
         Grab(F(), "after-run.png");
 
         // Registering again replaces the application and empties the lists.
-        F().bAdd->click();
-        QCOMPARE(Fx.MessagesQ().last(), U("Изменения в заявлении приняты!"));
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        QCOMPARE(Fx.MessagesQ().last(), Qs("Изменения в заявлении приняты!"));
         ExpectRows(IsWindow, IsWindow);
         QCOMPARE(MC[tes].Count, 0u);
-        QVERIFY(UserRow(F().sgOB) > 0);
-        F().bPrikazKop->click();
+        QVERIFY(UserRow(Ctl<TStringGrid>(F(), "sgOB")) > 0);
+        Ctl<QPushButton>(F(), "bPrikazKop")->click();
         ExpectRows(IsGreen, IsRed);
     }
 
@@ -125,7 +125,7 @@ private slots:
     void everyMode() {
         QFETCH(QString, button);
         FillStrongAndWeak();
-        F().bAdd->click();
+        Ctl<QPushButton>(F(), "bAdd")->click();
         F().findChild<QPushButton*>(button)->click();
         ExpectRows(IsGreen, IsRed);
     }
@@ -134,25 +134,25 @@ private slots:
     // application compares with each list's last entry within the plan.
     void copyInTheOrder() {
         FillStrongAndWeak();
-        QVERIFY(Choose(F().c171u, U("Копия")));
-        F().bAdd->click();
-        F().bPrikazOr->click();
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c171u"), Qs("Копия")));
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bPrikazOr")->click();
         QCOMPARE(MA.back().Place, -1);
         ExpectRows(IsGreen, IsRed);
     }
 
     void runBeforeRegistrationPaintsNothing() {
         FillStrongAndWeak();
-        F().bPrikazKop->click();
+        Ctl<QPushButton>(F(), "bPrikazKop")->click();
         ExpectRows(IsWindow, IsWindow);
     }
 
     void rowChangeAfterRunClearsColours() {
         FillStrongAndWeak();
-        F().bAdd->click();
-        F().bKonk->click();
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bKonk")->click();
         QVERIFY(IsGreen(Fx.Spec(1)));
-        QVERIFY(Choose(Fx.Fak(4), U("ЭМФ")));
+        QVERIFY(Choose(Fx.Fak(4), Qs("ЭМФ")));
         ExpectRows(IsWindow, IsWindow);
     }
 
@@ -160,8 +160,8 @@ private slots:
     // below it does not.
     void edgeEntry() {
         FillStrongAndWeak();
-        F().bAdd->click();
-        F().bKonk->click();
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bKonk")->click();
         TMC& tes = MC[ListOf("140101")];
         const int32_t mine = MyApp("140101");
         const auto at = std::find(tes.Items.begin(), tes.Items.end(), mine) - tes.Items.begin();
@@ -181,10 +181,10 @@ private slots:
         QTest::addColumn<bool>("allApps");
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("green");
-        QTest::newRow("order, original") << true << false << U("Оригинал") << true;
-        QTest::newRow("order, copy") << true << false << U("Копия") << false;
-        QTest::newRow("originals and copies, copy") << false << false << U("Копия") << true;
-        QTest::newRow("all applications, copy") << false << true << U("Копия") << true;
+        QTest::newRow("order, original") << true << false << Qs("Оригинал") << true;
+        QTest::newRow("order, copy") << true << false << Qs("Копия") << false;
+        QTest::newRow("originals and copies, copy") << false << false << Qs("Копия") << true;
+        QTest::newRow("all applications, copy") << false << true << Qs("Копия") << true;
     }
     void emptyList() {
         QFETCH(bool, onlyOrig);
@@ -192,8 +192,8 @@ private slots:
         QFETCH(QString, document);
         QFETCH(bool, green);
         FillStrongAndWeak();
-        QVERIFY(Choose(F().c171u, document));
-        F().bAdd->click(); // every list is empty after a registration
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c171u"), document));
+        Ctl<QPushButton>(F(), "bAdd")->click(); // every list is empty after a registration
         OnlyOrig = onlyOrig;
         AllApps = allApps;
         F().ShowMy();
@@ -208,8 +208,8 @@ private slots:
     void applicationOutsideTheLists() {
         QFETCH(int, spec);
         FillStrongAndWeak();
-        F().bAdd->click();
-        F().bPrikazKop->click();
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bPrikazKop")->click();
         MB.back().Spec = spec; // the row-2 application
         F().ColorMyReset();
         F().ShowMy();
@@ -217,25 +217,25 @@ private slots:
     }
 
     void registrationClearsTheSearch() {
-        F().Find.Grid = F().sgOB;
-        F().Find.Row = 3;
-        F().Find.Col = 2;
+        F().Find().Grid = Ctl<TStringGrid>(F(), "sgOB");
+        F().Find().Row = 3;
+        F().Find().Col = 2;
         FillStrongAndWeak();
-        F().bAdd->click();
-        QCOMPARE(F().Find.Grid, nullptr);
-        QCOMPARE(F().Find.Row, 0);
-        QCOMPARE(F().Find.Col, 0);
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        QCOMPARE(F().Find().Grid, nullptr);
+        QCOMPARE(F().Find().Row, 0);
+        QCOMPARE(F().Find().Col, 0);
     }
 
     void refusedRegistrationPicture() {
         FillStrongAndWeak();
-        F().e101a->setText("Ivanov");
-        F().e143n->clear();
-        F().e176n->setText("70000");
-        F().bAdd->click();
+        Ctl<QLineEdit>(F(), "e101a")->setText("Ivanov");
+        Ctl<QLineEdit>(F(), "e143n")->clear();
+        Ctl<QLineEdit>(F(), "e176n")->setText("70000");
+        Ctl<QPushButton>(F(), "bAdd")->click();
         QCOMPARE(Fx.MessagesQ(),
-                 QStringList{U("Проверьте корректность данных в выделенных полях!")});
-        QVERIFY(IsYellow(F().e101a) && IsYellow(F().e143n) && IsYellow(F().e176n));
+                 QStringList{Qs("Проверьте корректность данных в выделенных полях!")});
+        QVERIFY(IsYellow(Ctl<QLineEdit>(F(), "e101a")) && IsYellow(Ctl<QLineEdit>(F(), "e143n")) && IsYellow(Ctl<QLineEdit>(F(), "e176n")));
         Grab(F(), "refused.png");
     }
 };

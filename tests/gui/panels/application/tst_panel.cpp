@@ -1,7 +1,7 @@
 // The five priority rows as the user edits them: choices by selection, delete buttons,
 // compaction, exam colouring; the rows' invariants are checked after every action.
-#include "entry/ui/fields.h"
-#include "entry/ui/rows.h"
+#include "gui/widgets/fields.h"
+#include "gui/panels/application/rows.h"
 #include "form_fixture.h"
 
 #include <QPushButton>
@@ -24,8 +24,8 @@ class TestPanel : public QObject {
 
     TFormMain& F() { return *Fx.Form; }
     QToolButton* Del(int row) {
-        QToolButton* b[] = {F().sbDelSpec1, F().sbDelSpec2, F().sbDelSpec3, F().sbDelSpec4,
-                            F().sbDelSpec5};
+        QToolButton* b[] = {Ctl<QToolButton>(F(), "sbDelSpec1"), Ctl<QToolButton>(F(), "sbDelSpec2"), Ctl<QToolButton>(F(), "sbDelSpec3"), Ctl<QToolButton>(F(), "sbDelSpec4"),
+                            Ctl<QToolButton>(F(), "sbDelSpec5")};
         return b[row - 1];
     }
     void Rest() {
@@ -45,12 +45,12 @@ private slots:
             QCOMPARE(Fx.Spec(r)->currentIndex(), -1);
             QCOMPARE(Fx.Fak(r)->currentIndex(), -1);
         }
-        QCOMPARE(Fx.Spec(1)->itemText(0), U(kTes));
+        QCOMPARE(Fx.Spec(1)->itemText(0), Qs(kTes));
         Rest();
     }
 
     void facultyNarrowsItsRow() {
-        QVERIFY(Choose(Fx.Fak(1), U("ИФФ")));
+        QVERIFY(Choose(Fx.Fak(1), Qs("ИФФ")));
         QCOMPARE(Fx.Spec(1)->count(), 3);
         QCOMPARE(Fx.Spec(1)->currentIndex(), -1);
         for (QLineEdit* e : Fx.Exams())
@@ -59,27 +59,27 @@ private slots:
     }
 
     void specialtyGivesItsFaculty() {
-        QVERIFY(Choose(Fx.Spec(2), U(kEes)));
-        QCOMPARE(Selected(Fx.Fak(2)), U("ЭЭФ"));
-        QCOMPARE(Items(Fx.Spec(2)), FacultySpecialties(U("ЭЭФ")));
-        QCOMPARE(Selected(Fx.Spec(2)), U(kEes));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kEes)));
+        QCOMPARE(Selected(Fx.Fak(2)), Qs("ЭЭФ"));
+        QCOMPARE(Items(Fx.Spec(2)), FacultySpecialties(Qs("ЭЭФ")));
+        QCOMPARE(Selected(Fx.Spec(2)), Qs(kEes));
         for (int r : {1, 3, 4, 5})
-            QVERIFY(Fx.Spec(r)->findText(U(kEes)) < 0);
-        QVERIFY(IsGreen(F().e140n) && IsGreen(F().e143n) && IsGreen(F().e158n));
-        QVERIFY(IsWindow(F().e146n) && IsWindow(F().e161n));
+            QVERIFY(Fx.Spec(r)->findText(Qs(kEes)) < 0);
+        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e140n")) && IsGreen(Ctl<QLineEdit>(F(), "e143n")) && IsGreen(Ctl<QLineEdit>(F(), "e158n")));
+        QVERIFY(IsWindow(Ctl<QLineEdit>(F(), "e146n")) && IsWindow(Ctl<QLineEdit>(F(), "e161n")));
         Rest();
     }
 
     void facultyOfSpecialty_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("faculty");
-        QTest::newRow("ТЭФ") << U(kTes) << U("ТЭФ");
+        QTest::newRow("ТЭФ") << Qs(kTes) << Qs("ТЭФ");
         QTest::newRow("УВЦ, not ТЭФ")
-            << U("140106 УВЦ - Энергообеспечение предприятий") << U("УВЦ");
-        QTest::newRow("Цел., not ИФФ") << U(kCel) << U("Цел.");
-        QTest::newRow("Сокр.") << U("151001 Сокр. - Технология машиностроения") << U("Сокр.");
-        QTest::newRow("ИВТФ") << U("230100 - Информатика и вычислительная техника") << U("ИВТФ");
-        QTest::newRow("last of ФЭУ") << U("080111 - Маркетинг") << U("ФЭУ");
+            << Qs("140106 УВЦ - Энергообеспечение предприятий") << Qs("УВЦ");
+        QTest::newRow("Цел., not ИФФ") << Qs(kCel) << Qs("Цел.");
+        QTest::newRow("Сокр.") << Qs("151001 Сокр. - Технология машиностроения") << Qs("Сокр.");
+        QTest::newRow("ИВТФ") << Qs("230100 - Информатика и вычислительная техника") << Qs("ИВТФ");
+        QTest::newRow("last of ФЭУ") << Qs("080111 - Маркетинг") << Qs("ФЭУ");
     }
     void facultyOfSpecialty() {
         QFETCH(QString, item);
@@ -94,10 +94,10 @@ private slots:
     void facultyOfUnknownText_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString();
-        QTest::newRow("faculty name") << U("ТЭФ");
-        QTest::newRow("code only") << U("140101");
-        QTest::newRow("trailing blank") << U(kTes) + " ";
-        QTest::newRow("path") << U("ТЭФ%140101 - Тепловые электрические станции");
+        QTest::newRow("faculty name") << Qs("ТЭФ");
+        QTest::newRow("code only") << Qs("140101");
+        QTest::newRow("trailing blank") << Qs(kTes) + " ";
+        QTest::newRow("path") << Qs("ТЭФ%140101 - Тепловые электрические станции");
     }
     void facultyOfUnknownText() {
         QFETCH(QString, text);
@@ -106,61 +106,61 @@ private slots:
     }
 
     void specialtyInRowWithFaculty() {
-        QVERIFY(Choose(Fx.Fak(1), U("ТЭФ")));
+        QVERIFY(Choose(Fx.Fak(1), Qs("ТЭФ")));
         const QStringList before = Items(Fx.Spec(1));
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QCOMPARE(Selected(Fx.Fak(1)), U("ТЭФ"));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QCOMPARE(Selected(Fx.Fak(1)), Qs("ТЭФ"));
         QCOMPARE(Items(Fx.Spec(1)), before);
         Rest();
     }
 
     void facultyChangeGivesSpecialtyBack() {
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QVERIFY(Choose(Fx.Fak(3), U("ТЭФ")));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Fak(3), Qs("ТЭФ")));
         for (int r = 2; r <= 5; ++r)
-            QVERIFY(Fx.Spec(r)->findText(U(kTes)) < 0);
-        QVERIFY(Choose(Fx.Fak(1), U("ИФФ")));
+            QVERIFY(Fx.Spec(r)->findText(Qs(kTes)) < 0);
+        QVERIFY(Choose(Fx.Fak(1), Qs("ИФФ")));
         QCOMPARE(Fx.Spec(1)->currentIndex(), -1);
         // Offered again in the rows without faculty and in the ТЭФ row.
         for (int r = 2; r <= 5; ++r)
-            QVERIFY(Fx.Spec(r)->findText(U(kTes)) >= 0);
+            QVERIFY(Fx.Spec(r)->findText(Qs(kTes)) >= 0);
         Rest();
     }
 
     void onlySpecialtyTaken() {
-        QVERIFY(Choose(Fx.Spec(1), U(kCel)));
-        QCOMPARE(Selected(Fx.Fak(1)), U("Цел."));
-        QVERIFY(Choose(Fx.Fak(2), U("Цел.")));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kCel)));
+        QCOMPARE(Selected(Fx.Fak(1)), Qs("Цел."));
+        QVERIFY(Choose(Fx.Fak(2), Qs("Цел.")));
         QCOMPARE(Fx.Spec(2)->count(), 0);
         QCOMPARE(Fx.Spec(2)->currentIndex(), -1);
         Rest();
     }
 
     void sharedExamStaysGreen() {
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QVERIFY(Choose(Fx.Spec(2), U(kPmi)));
-        QVERIFY(IsGreen(F().e143n) && IsGreen(F().e146n));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kPmi)));
+        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e143n")) && IsGreen(Ctl<QLineEdit>(F(), "e146n")));
         Del(1)->click();
-        QVERIFY(IsGreen(F().e140n) && IsGreen(F().e146n) && IsGreen(F().e158n));
-        QVERIFY(IsWindow(F().e143n));
-        QVERIFY(Fx.Spec(2)->findText(U(kTes)) < 0 || Selected(Fx.Fak(2)).isEmpty());
+        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e140n")) && IsGreen(Ctl<QLineEdit>(F(), "e146n")) && IsGreen(Ctl<QLineEdit>(F(), "e158n")));
+        QVERIFY(IsWindow(Ctl<QLineEdit>(F(), "e143n")));
+        QVERIFY(Fx.Spec(2)->findText(Qs(kTes)) < 0 || Selected(Fx.Fak(2)).isEmpty());
         for (int r : {1, 3, 4, 5})
-            QVERIFY(Fx.Spec(r)->findText(U(kTes)) >= 0);
+            QVERIFY(Fx.Spec(r)->findText(Qs(kTes)) >= 0);
         Rest();
     }
 
     void deleteEmptyRow() {
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QVERIFY(Choose(Fx.Spec(2), U(kPmi)));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kPmi)));
         Del(4)->click();
-        QCOMPARE(Selected(Fx.Spec(1)), U(kTes));
-        QCOMPARE(Selected(Fx.Spec(2)), U(kPmi));
+        QCOMPARE(Selected(Fx.Spec(1)), Qs(kTes));
+        QCOMPARE(Selected(Fx.Spec(2)), Qs(kPmi));
         QCOMPARE(Fx.Spec(4)->count(), 44);
         Rest();
     }
 
     void facultyWithoutSpecialtyPaintsNothing() {
-        QVERIFY(Choose(Fx.Fak(5), U("ФЭУ")));
+        QVERIFY(Choose(Fx.Fak(5), Qs("ФЭУ")));
         for (QLineEdit* e : Fx.Exams())
             QVERIFY(IsWindow(e));
         Rest();
@@ -186,12 +186,12 @@ private slots:
     void compaction() {
         QFETCH(QString, rows);
         QFETCH(QString, after);
-        const QString specs[] = {U(kTes), U(kEes), U(kPmi), U(kCel), U("080111 - Маркетинг")};
+        const QString specs[] = {Qs(kTes), Qs(kEes), Qs(kPmi), Qs(kCel), Qs("080111 - Маркетинг")};
         QString faks[5];
         for (int r = 1; r <= 5; ++r) {
             const QChar c = rows[r - 1];
             if (c == 'f') {
-                QVERIFY(Choose(Fx.Fak(r), U("ИФФ")));
+                QVERIFY(Choose(Fx.Fak(r), Qs("ИФФ")));
             } else if (c != '-') {
                 const QString item = specs[c.unicode() - 'A'];
                 faks[c.unicode() - 'A'] = Q(FakOfSpec(FromQ(item)));
@@ -213,13 +213,13 @@ private slots:
     }
 
     void changeClearsYellowExamsOnly() {
-        MarkError(F().e140n, 3);
-        MarkError(F().e161n, 3);
-        MarkError(F().e101a, 3);
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QVERIFY(IsGreen(F().e140n));
-        QVERIFY(IsWindow(F().e161n));
-        QVERIFY(IsYellow(F().e101a));
+        F().MarkError(Ctl<QLineEdit>(F(), "e140n"), 3);
+        F().MarkError(Ctl<QLineEdit>(F(), "e161n"), 3);
+        F().MarkError(Ctl<QLineEdit>(F(), "e101a"), 3);
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e140n")));
+        QVERIFY(IsWindow(Ctl<QLineEdit>(F(), "e161n")));
+        QVERIFY(IsYellow(Ctl<QLineEdit>(F(), "e101a")));
         Rest();
     }
 
@@ -231,15 +231,15 @@ private slots:
     }
     void changeClearsResultColours() {
         QFETCH(int, action);
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
         for (int r = 1; r <= 5; ++r) {
             SetControlColor(Fx.Fak(r), VclColor(r % 2 ? clLightGreen : clLightRed));
             SetControlColor(Fx.Spec(r), VclColor(r % 2 ? clLightRed : clLightGreen));
         }
         if (action == 0)
-            QVERIFY(Choose(Fx.Fak(2), U("ЭМФ")));
+            QVERIFY(Choose(Fx.Fak(2), Qs("ЭМФ")));
         else if (action == 1)
-            QVERIFY(Choose(Fx.Spec(3), U(kPmi)));
+            QVERIFY(Choose(Fx.Spec(3), Qs(kPmi)));
         else
             Del(5)->click();
         for (int r = 1; r <= 5; ++r)
@@ -249,17 +249,17 @@ private slots:
     // Keys in a closed drop-down list select as the mouse does and raise the same handler.
     void keyboardSelection() {
         QTest::keyClick(Fx.Spec(2), Qt::Key_Down);
-        QCOMPARE(Selected(Fx.Spec(2)), U(kTes));
-        QCOMPARE(Selected(Fx.Fak(2)), U("ТЭФ"));
+        QCOMPARE(Selected(Fx.Spec(2)), Qs(kTes));
+        QCOMPARE(Selected(Fx.Fak(2)), Qs("ТЭФ"));
         QTest::keyClick(Fx.Fak(2), Qt::Key_Down);
-        QCOMPARE(Selected(Fx.Fak(2)), U("ИФФ"));
+        QCOMPARE(Selected(Fx.Fak(2)), Qs("ИФФ"));
         QCOMPARE(Fx.Spec(2)->currentIndex(), -1);
         Rest();
     }
 
     // Changes made from code raise no handler: a refill keeps the other rows as they are.
     void codeChangesRaiseNothing() {
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
         Fx.Spec(2)->setCurrentIndex(0);
         Fx.Spec(2)->setCurrentIndex(-1);
         Fx.Fak(3)->setCurrentIndex(2);
@@ -311,23 +311,23 @@ private slots:
     }
 
     void rowLookups() {
-        QCOMPARE(FakBox(0), nullptr);
-        QCOMPARE(FakBox(6), nullptr);
-        QCOMPARE(SpecBox(-1), nullptr);
-        QCOMPARE(FakRow(F().c120i), 5);
-        QCOMPARE(SpecRow(F().c121r), 1);
-        QCOMPARE(FakRow(F().c121r), 0);
-        QCOMPARE(SpecRow(F().c185i), 0);
-        QCOMPARE(SpecRow(nullptr), 0);
-        QCOMPARE(F().EkzEdit("e161n"), F().e161n);
+        QCOMPARE(F().FakBox(0), nullptr);
+        QCOMPARE(F().FakBox(6), nullptr);
+        QCOMPARE(F().SpecBox(-1), nullptr);
+        QCOMPARE(F().FakRow(Ctl<QComboBox>(F(), "c120i")), 5);
+        QCOMPARE(F().SpecRow(Ctl<QComboBox>(F(), "c121r")), 1);
+        QCOMPARE(F().FakRow(Ctl<QComboBox>(F(), "c121r")), 0);
+        QCOMPARE(F().SpecRow(Ctl<QComboBox>(F(), "c185i")), 0);
+        QCOMPARE(F().SpecRow(nullptr), 0);
+        QCOMPARE(F().EkzEdit("e161n"), Ctl<QLineEdit>(F(), "e161n"));
         QCOMPARE(F().EkzEdit("e161n "), nullptr);
         QCOMPARE(F().EkzEdit("e101a"), nullptr);
         // Handlers called for a control that is no row box change nothing.
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        F().SpecChange(F().c185i);
-        F().FakChange(F().c171u);
-        F().sbDelSpecClick(F().bAdd);
-        QCOMPARE(Selected(Fx.Spec(1)), U(kTes));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        F().SpecChange(Ctl<QComboBox>(F(), "c185i"));
+        F().FakChange(Ctl<QComboBox>(F(), "c171u"));
+        F().sbDelSpecClick(Ctl<QPushButton>(F(), "bAdd"));
+        QCOMPARE(Selected(Fx.Spec(1)), Qs(kTes));
         Rest();
     }
 };

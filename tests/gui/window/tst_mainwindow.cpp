@@ -1,17 +1,18 @@
 // The main window as a user meets it: start state, menu, pages, Enter navigation, F1, the help
 // text and the About window.
-#include "app/buttonpages.h"
-#include "app/message.h"
-#include "app/program.h"
-#include "app/statusbar.h"
-#include "app/unitabout.h"
-#include "app/unitmain.h"
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
+#include "gui/widgets/statusbar.h"
+#include "gui/window/unitabout.h"
+#include "gui/window/unitmain.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/model.h"
 #include "text/cp1251.h"
-#include "text/qtext.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/qtext.h"
+#include "gui/widgets/stringgrid.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,9 +36,6 @@
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Types text as key presses with key code 0, as characters from an input method arrive
 // (QTest's own typing takes Latin-1 only).
@@ -98,63 +96,63 @@ private slots:
         OnlyOrig = false;
         AllApps = true;
         TFormMain w;
-        QCOMPARE(QString::fromStdString(cp::ToUtf8(w.Status->PanelText(1))),
-                 U("Конкурсная ситуация не формировалась"));
-        QCOMPARE(w.Status->PanelText(0), std::string());
-        QCOMPARE(w.MyState, uint16_t(1));
+        QCOMPARE(QString::fromStdString(cp::ToUtf8(Ctl<TStatusBar>(w, "Status")->PanelText(1))),
+                 Qs("Конкурсная ситуация не формировалась"));
+        QCOMPARE(Ctl<TStatusBar>(w, "Status")->PanelText(0), std::string());
+        QCOMPARE(w.MyState(), uint16_t(1));
         QVERIFY(OnlyOrig);
         QVERIFY(!AllApps);
         QCOMPARE(ConfTree, &Catalogue());
-        QCOMPARE(w.PageControl->currentWidget(), w.TabShow);
+        QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabShow"));
         QCOMPARE(w.pos(), QPoint(0, 0));
-        QCOMPARE(w.Find.Grid, nullptr);
-        QCOMPARE(w.Find.Row, 0);
-        QCOMPARE(w.Find.Col, 0);
+        QCOMPARE(w.Find().Grid, nullptr);
+        QCOMPARE(w.Find().Row, 0);
+        QCOMPARE(w.Find().Col, 0);
         QCOMPARE(FormMain, &w);
     }
 
     void startStateAfterActivation() {
         TFormMain& w = Started();
-        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
-        QVERIFY(!w.Help->hasFocus()); // never a caret in the help text
+        QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
+        QVERIFY(!Ctl<QPlainTextEdit>(w, "Help")->hasFocus()); // never a caret in the help text
         // The caret waits in the surname field for the first page to be shown.
-        w.PageControl->setCurrentWidget(w.TabShow);
-        QCOMPARE(QApplication::focusWidget(), w.e101a);
-        Type(QApplication::focusWidget(), U("Петров"));
-        QCOMPARE(w.e101a->text(), U("Петров"));
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w, "e101a"));
+        Type(QApplication::focusWidget(), Qs("Петров"));
+        QCOMPARE(Ctl<QLineEdit>(w, "e101a")->text(), Qs("Петров"));
     }
 
     void activationWithFirstPageHidden() {
         TFormMain& w = Started();
-        w.PageControl->setCurrentWidget(w.TabShow);
-        w.e102i->setFocus();
-        w.PageControl->setCurrentWidget(w.TabOB);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        Ctl<QLineEdit>(w, "e102i")->setFocus();
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabOB"));
         w.FormActivate(); // the surname cannot take the focus now
-        QVERIFY(QApplication::focusWidget() != w.e101a);
-        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
+        QVERIFY(QApplication::focusWidget() != Ctl<QLineEdit>(w, "e101a"));
+        QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
         // Back on the first page the caret is where the user left it.
-        w.PageControl->setCurrentWidget(w.TabShow);
-        QCOMPARE(QApplication::focusWidget(), w.e102i);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w, "e102i"));
     }
 
     void windowIsFixed() {
         TFormMain w;
         QCOMPARE(w.windowTitle(),
-                 U("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по "
+                 Qs("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по "
                    "бюджету)"));
-        QCOMPARE(QCoreApplication::applicationName(), U("Абитрон 2009"));
+        QCOMPARE(QCoreApplication::applicationName(), Qs("Абитрон 2009"));
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        const int menu = w.MainMenu->sizeHint().height();
+        const int menu = Ctl<QMenuBar>(w, "MainMenu")->sizeHint().height();
         QCOMPARE(w.size(), QSize(1018, 685 + menu));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The client area under the menu: tool bar, pages and status bar, 685 pixels high.
-        QCOMPARE(w.ToolBar->geometry().top(), w.MainMenu->geometry().bottom() + 1);
-        QCOMPARE(w.ToolBar->height(), 29);
-        QCOMPARE(w.Status->geometry().bottom(), w.height() - 1);
-        QCOMPARE(w.Status->geometry().bottom() - w.ToolBar->geometry().top() + 1, 685);
+        QCOMPARE(Ctl<QToolBar>(w, "ToolBar")->geometry().top(), Ctl<QMenuBar>(w, "MainMenu")->geometry().bottom() + 1);
+        QCOMPARE(Ctl<QToolBar>(w, "ToolBar")->height(), 29);
+        QCOMPARE(Ctl<TStatusBar>(w, "Status")->geometry().bottom(), w.height() - 1);
+        QCOMPARE(Ctl<TStatusBar>(w, "Status")->geometry().bottom() - Ctl<QToolBar>(w, "ToolBar")->geometry().top() + 1, 685);
     }
 
     void menu_data() {
@@ -163,18 +161,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::newRow("mExit") << "mFile"
-                               << "mExit" << U("Выход") << QKeySequence();
+                               << "mExit" << Qs("Выход") << QKeySequence();
         QTest::newRow("mPrikazOr") << "mKonkurs"
-                                   << "mPrikazOr" << U("Приказ о зачислении") << QKeySequence();
+                                   << "mPrikazOr" << Qs("Приказ о зачислении") << QKeySequence();
         QTest::newRow("mPrikazKop")
             << "mKonkurs"
-            << "mPrikazKop" << U("Конкурсная ситуация по оригиналам и копиям") << QKeySequence();
+            << "mPrikazKop" << Qs("Конкурсная ситуация по оригиналам и копиям") << QKeySequence();
         QTest::newRow("mKonk") << "mKonkurs"
-                               << "mKonk" << U("Все заявления по специальностям") << QKeySequence();
+                               << "mKonk" << Qs("Все заявления по специальностям") << QKeySequence();
         QTest::newRow("mHelpWork") << "mHelp"
-                                   << "mHelpWork" << U("О работе") << QKeySequence(Qt::Key_F1);
+                                   << "mHelpWork" << Qs("О работе") << QKeySequence(Qt::Key_F1);
         QTest::newRow("mHelpAbout") << "mHelp"
-                                    << "mHelpAbout" << U("О программе") << QKeySequence();
+                                    << "mHelpAbout" << Qs("О программе") << QKeySequence();
     }
     void menu() {
         QFETCH(QString, menu);
@@ -193,30 +191,30 @@ private slots:
     void menuBarOrder() {
         TFormMain w;
         QList<QString> titles;
-        for (QAction* a : w.MainMenu->actions())
+        for (QAction* a : Ctl<QMenuBar>(w, "MainMenu")->actions())
             titles << a->text();
-        QCOMPARE(titles, (QList<QString>{U("Файл"), U("Конкурс"), U("Справка")}));
-        QCOMPARE(w.mFile->menuAction(), w.MainMenu->actions().at(0));
-        QCOMPARE(w.mKonkurs->menuAction(), w.MainMenu->actions().at(1));
-        QCOMPARE(w.mHelp->menuAction(), w.MainMenu->actions().at(2));
-        QCOMPARE(w.mKonkurs->actions(), (QList<QAction*>{w.mPrikazOr, w.mPrikazKop, w.mKonk}));
+        QCOMPARE(titles, (QList<QString>{Qs("Файл"), Qs("Конкурс"), Qs("Справка")}));
+        QCOMPARE(Ctl<QMenu>(w, "mFile")->menuAction(), Ctl<QMenuBar>(w, "MainMenu")->actions().at(0));
+        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->menuAction(), Ctl<QMenuBar>(w, "MainMenu")->actions().at(1));
+        QCOMPARE(Ctl<QMenu>(w, "mHelp")->menuAction(), Ctl<QMenuBar>(w, "MainMenu")->actions().at(2));
+        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->actions(), (QList<QAction*>{Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"), Ctl<QAction>(w, "mKonk")}));
     }
 
     void pagesInOrder() {
         TFormMain w;
         const QStringList names{"TabShow", "TabKonk", "TabOB", "TabHelp"};
-        const QStringList captions{U("Личный кабинет"), U("Конкурсная ситуация"),
-                                   U("Резервный список"), U("Справка о работе")};
-        QCOMPARE(w.PageControl->count(), 4);
+        const QStringList captions{Qs("Личный кабинет"), Qs("Конкурсная ситуация"),
+                                   Qs("Резервный список"), Qs("Справка о работе")};
+        QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->count(), 4);
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(w.PageControl->widget(i)->objectName(), names[i]);
-            QCOMPARE(w.PageControl->tabText(i), captions[i]);
+            QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->widget(i)->objectName(), names[i]);
+            QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->tabText(i), captions[i]);
         }
         // The grids stand where the walks over the pages expect them.
-        QCOMPARE(w.sgOB->parentWidget()->parentWidget(), w.TabOB);
-        QCOMPARE(w.PageKonk->parentWidget(), w.TabKonk);
-        QVERIFY(w.sgStat->parentWidget() == w.BoxStat && w.BoxStat->parentWidget() == w.GroupShow);
-        QCOMPARE(w.Help->parentWidget(), w.GroupBox1);
+        QCOMPARE(Ctl<TStringGrid>(w, "sgOB")->parentWidget()->parentWidget(), Ctl<QWidget>(w, "TabOB"));
+        QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->parentWidget(), Ctl<QWidget>(w, "TabKonk"));
+        QVERIFY(Ctl<TStringGrid>(w, "sgStat")->parentWidget() == Ctl<QGroupBox>(w, "BoxStat") && Ctl<QGroupBox>(w, "BoxStat")->parentWidget() == Ctl<QGroupBox>(w, "GroupShow"));
+        QCOMPARE(Ctl<QPlainTextEdit>(w, "Help")->parentWidget(), Ctl<QGroupBox>(w, "GroupBox1"));
     }
 
     void components_data() {
@@ -224,7 +222,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
         auto row = [](const char* name, const char* kind, const char* caption = "") {
-            QTest::newRow(name) << QString(name) << QString(kind) << U(caption);
+            QTest::newRow(name) << QString(name) << QString(kind) << Qs(caption);
         };
         row("MainMenu", "QMenuBar");
         row("ToolBar", "QToolBar");
@@ -312,10 +310,10 @@ private slots:
         // The reserve list is designed, so it comes before any grid created at start-up.
         const auto& list = w.Components();
         const auto at = [&](QObject* o) { return std::find(list.begin(), list.end(), o); };
-        QVERIFY(at(w.sgStat) < at(w.sgOB));
-        QVERIFY(at(w.MainMenu) == list.begin());
+        QVERIFY(at(Ctl<TStringGrid>(w, "sgStat")) < at(Ctl<TStringGrid>(w, "sgOB")));
+        QVERIFY(at(Ctl<QMenuBar>(w, "MainMenu")) == list.begin());
         // A component created at run time is appended and leaves the list when it goes.
-        auto* grid = new TStringGrid(w.TabKonk);
+        auto* grid = new TStringGrid(Ctl<QWidget>(w, "TabKonk"));
         grid->setObjectName("sgT999");
         w.AddComponent(grid);
         QCOMPARE(w.Component(w.ComponentCount() - 1), grid);
@@ -347,9 +345,9 @@ private slots:
 
     void formLists() {
         TFormMain w;
-        const QStringList faculties{U("ТЭФ"), U("ИФФ"), U("ЭЭФ"),  U("ЭМФ"),  U("ИВТФ"),
-                                    U("ФЭУ"), U("УВЦ"), U("Цел."), U("Сокр.")};
-        for (QComboBox* box : {w.c116i, w.c117i, w.c118i, w.c119i, w.c120i}) {
+        const QStringList faculties{Qs("ТЭФ"), Qs("ИФФ"), Qs("ЭЭФ"),  Qs("ЭМФ"),  Qs("ИВТФ"),
+                                    Qs("ФЭУ"), Qs("УВЦ"), Qs("Цел."), Qs("Сокр.")};
+        for (QComboBox* box : {Ctl<QComboBox>(w, "c116i"), Ctl<QComboBox>(w, "c117i"), Ctl<QComboBox>(w, "c118i"), Ctl<QComboBox>(w, "c119i"), Ctl<QComboBox>(w, "c120i")}) {
             QStringList items;
             for (int i = 0; i < box->count(); ++i)
                 items << box->itemText(i);
@@ -358,35 +356,35 @@ private slots:
             QCOMPARE(box->maxVisibleItems(), 9);
             QVERIFY(!box->isEditable());
         }
-        QCOMPARE(w.c171u->count(), 2);
-        QCOMPARE(w.c171u->itemText(0), U("Оригинал"));
-        QCOMPARE(w.c171u->itemText(1), U("Копия"));
-        QCOMPARE(w.c171u->currentIndex(), 0);
+        QCOMPARE(Ctl<QComboBox>(w, "c171u")->count(), 2);
+        QCOMPARE(Ctl<QComboBox>(w, "c171u")->itemText(0), Qs("Оригинал"));
+        QCOMPARE(Ctl<QComboBox>(w, "c171u")->itemText(1), Qs("Копия"));
+        QCOMPARE(Ctl<QComboBox>(w, "c171u")->currentIndex(), 0);
 
-        const QStringList benefits{U("Нет"),
-                                   U("Победитель Всероссийской олимпиады"),
-                                   U("Победитель по математике и физике"),
-                                   U("Победитель или призёр олимпиады ПАЛВИС"),
-                                   U("Сирота"),
-                                   U("Ребенок-инвалид"),
-                                   U("Один родитель инвалид I гр."),
-                                   U("Чернобылец"),
-                                   U("Ребенок погибшего военнослужащего"),
-                                   U("Военнослужащий-контрактник более 15 лет"),
-                                   U("Военнослужащий-контрактник более 3 лет"),
-                                   U("Уволенный с военной службы"),
-                                   U("Инвалид 1 или 2 группы")};
+        const QStringList benefits{Qs("Нет"),
+                                   Qs("Победитель Всероссийской олимпиады"),
+                                   Qs("Победитель по математике и физике"),
+                                   Qs("Победитель или призёр олимпиады ПАЛВИС"),
+                                   Qs("Сирота"),
+                                   Qs("Ребенок-инвалид"),
+                                   Qs("Один родитель инвалид I гр."),
+                                   Qs("Чернобылец"),
+                                   Qs("Ребенок погибшего военнослужащего"),
+                                   Qs("Военнослужащий-контрактник более 15 лет"),
+                                   Qs("Военнослужащий-контрактник более 3 лет"),
+                                   Qs("Уволенный с военной службы"),
+                                   Qs("Инвалид 1 или 2 группы")};
         QStringList items;
-        for (int i = 0; i < w.c185i->count(); ++i)
-            items << w.c185i->itemText(i);
+        for (int i = 0; i < Ctl<QComboBox>(w, "c185i")->count(); ++i)
+            items << Ctl<QComboBox>(w, "c185i")->itemText(i);
         QCOMPARE(items, benefits);
-        QCOMPARE(w.c185i->currentIndex(), 0);
-        QCOMPARE(w.c185i->maxVisibleItems(), 13);
+        QCOMPARE(Ctl<QComboBox>(w, "c185i")->currentIndex(), 0);
+        QCOMPARE(Ctl<QComboBox>(w, "c185i")->maxVisibleItems(), 13);
 
         // Each specialty box holds the whole chain of specialties, nothing selected.
-        for (QComboBox* box : {w.c121r, w.c122r, w.c123r, w.c124r, w.c125r}) {
+        for (QComboBox* box : {Ctl<QComboBox>(w, "c121r"), Ctl<QComboBox>(w, "c122r"), Ctl<QComboBox>(w, "c123r"), Ctl<QComboBox>(w, "c124r"), Ctl<QComboBox>(w, "c125r")}) {
             QCOMPARE(box->count(), 46);
-            QCOMPARE(box->itemText(0), U("140101 - Тепловые электрические станции"));
+            QCOMPARE(box->itemText(0), Qs("140101 - Тепловые электрические станции"));
             QCOMPARE(box->currentIndex(), -1);
             QVERIFY(!box->isEditable());
         }
@@ -394,17 +392,17 @@ private slots:
 
     void toolBarAndStatus() {
         TFormMain w;
-        QCOMPARE(w.eFind->width(), 200);
-        QCOMPARE(w.sbFind->toolTip(), U("Поиск в открытом списке"));
-        QCOMPARE(w.sbFindAll->toolTip(), U("Поиск по всем спискам"));
-        for (QWidget* c : std::initializer_list<QWidget*>{w.Label1, w.eFind, w.sbFind, w.sbFindAll})
-            QCOMPARE(c->parentWidget(), w.ToolBar);
-        QCOMPARE(w.Status->PanelCount(), 2);
-        QCOMPARE(w.Status->Panel(0)->width(), 20);
-        QVERIFY(w.Status->Panel(1)->minimumWidth() >= 50);
+        QCOMPARE(Ctl<QLineEdit>(w, "eFind")->width(), 200);
+        QCOMPARE(Ctl<QToolButton>(w, "sbFind")->toolTip(), Qs("Поиск в открытом списке"));
+        QCOMPARE(Ctl<QToolButton>(w, "sbFindAll")->toolTip(), Qs("Поиск по всем спискам"));
+        for (QWidget* c : std::initializer_list<QWidget*>{Ctl<QLabel>(w, "Label1"), Ctl<QLineEdit>(w, "eFind"), Ctl<QToolButton>(w, "sbFind"), Ctl<QToolButton>(w, "sbFindAll")})
+            QCOMPARE(c->parentWidget(), Ctl<QToolBar>(w, "ToolBar"));
+        QCOMPARE(Ctl<TStatusBar>(w, "Status")->PanelCount(), 2);
+        QCOMPARE(Ctl<TStatusBar>(w, "Status")->Panel(0)->width(), 20);
+        QVERIFY(Ctl<TStatusBar>(w, "Status")->Panel(1)->minimumWidth() >= 50);
         for (int i = 1; i <= 5; ++i) {
             auto* b = qobject_cast<QToolButton*>(w.FindComponent("sbDelSpec" + std::to_string(i)));
-            QCOMPARE(b->toolTip(), U("Удаление специальности"));
+            QCOMPARE(b->toolTip(), Qs("Удаление специальности"));
         }
     }
 
@@ -420,10 +418,10 @@ private slots:
                                 "c117i", "c122r", "c118i", "c123r", "c119i", "c124r", "c120i",
                                 "c125r", "e140n", "e143n", "e146n", "e149n", "e152n", "e155n",
                                 "e158n", "e161n", "e174n", "e175n", "e176n", "bAdd"};
-        w.PageControl->setCurrentWidget(w.TabShow);
-        QCOMPARE(QApplication::focusWidget(), w.e101a);
-        w.e101a->setText(U("Сидоров"));
-        QSignalSpy clicks(w.bAdd, &QPushButton::clicked);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w, "e101a"));
+        Ctl<QLineEdit>(w, "e101a")->setText(Qs("Сидоров"));
+        QSignalSpy clicks(Ctl<QPushButton>(w, "bAdd"), &QPushButton::clicked);
         for (int i = 1; i < order.size(); ++i) {
             QWidget* from = QApplication::focusWidget();
             QTest::keyClick(from, Qt::Key(key));
@@ -431,30 +429,30 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
         }
         // Nothing was typed or chosen on the way.
-        QCOMPARE(w.e101a->text(), U("Сидоров"));
+        QCOMPARE(Ctl<QLineEdit>(w, "e101a")->text(), Qs("Сидоров"));
         for (QWidget* f : w.FormFields()) {
             auto* e = qobject_cast<QLineEdit*>(f);
-            if (!e || e == w.e101a)
+            if (!e || e == Ctl<QLineEdit>(w, "e101a"))
                 continue;
             // Leaving a certificate count empty may put "0" into it; nothing else appears.
-            if (e == w.e174n || e == w.e175n || e == w.e176n)
+            if (e == Ctl<QLineEdit>(w, "e174n") || e == Ctl<QLineEdit>(w, "e175n") || e == Ctl<QLineEdit>(w, "e176n"))
                 QVERIFY2(e->text().isEmpty() || e->text() == "0", qPrintable(e->objectName()));
             else
                 QCOMPARE(e->text(), QString());
         }
-        QCOMPARE(w.c171u->currentIndex(), 0);
-        QCOMPARE(w.c185i->currentIndex(), 0);
-        QCOMPARE(w.c116i->currentIndex(), -1);
-        QCOMPARE(w.c121r->currentIndex(), -1);
+        QCOMPARE(Ctl<QComboBox>(w, "c171u")->currentIndex(), 0);
+        QCOMPARE(Ctl<QComboBox>(w, "c185i")->currentIndex(), 0);
+        QCOMPARE(Ctl<QComboBox>(w, "c116i")->currentIndex(), -1);
+        QCOMPARE(Ctl<QComboBox>(w, "c121r")->currentIndex(), -1);
         QCOMPARE(clicks.count(), 0);
     }
 
     void otherKeysAreTyped() {
         TFormMain& w = Started();
-        w.PageControl->setCurrentWidget(w.TabShow);
-        QTest::keyClicks(w.e140n, "75");
-        QCOMPARE(w.e140n->text(), QString("75"));
-        QCOMPARE(QApplication::focusWidget(), w.e101a); // typing moves nothing
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        QTest::keyClicks(Ctl<QLineEdit>(w, "e140n"), "75");
+        QCOMPARE(Ctl<QLineEdit>(w, "e140n")->text(), QString("75"));
+        QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w, "e101a")); // typing moves nothing
     }
 
     void enterOnAddRegistersOnce_data() {
@@ -465,12 +463,12 @@ private slots:
     void enterOnAddRegistersOnce() {
         QFETCH(int, key);
         TFormMain& w = Started();
-        w.PageControl->setCurrentWidget(w.TabShow);
-        w.e176n->setFocus();
-        QTest::keyClick(w.e176n, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w.bAdd);
-        QSignalSpy clicks(w.bAdd, &QPushButton::clicked);
-        QTest::keyClick(w.bAdd, Qt::Key(key));
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        Ctl<QLineEdit>(w, "e176n")->setFocus();
+        QTest::keyClick(Ctl<QLineEdit>(w, "e176n"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Ctl<QPushButton>(w, "bAdd"));
+        QSignalSpy clicks(Ctl<QPushButton>(w, "bAdd"), &QPushButton::clicked);
+        QTest::keyClick(Ctl<QPushButton>(w, "bAdd"), Qt::Key(key));
         QCOMPARE(clicks.count(), 1);
         QVERIFY(Messages.size() <= 1); // at most the registration's own answer, once
         Messages.clear();
@@ -486,57 +484,57 @@ private slots:
         QFETCH(QString, page);
         TFormMain& w = Started();
         auto* tab = qobject_cast<QWidget*>(w.FindComponent(page.toStdString()));
-        w.PageControl->setCurrentWidget(tab);
-        if (tab == w.TabShow)
-            QCOMPARE(QApplication::focusWidget(), w.e101a);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(tab);
+        if (tab == Ctl<QWidget>(w, "TabShow"))
+            QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w, "e101a"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
+        QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
     }
 
     void clickIntoHelpLeavesNoCaret() {
         TFormMain& w = Started();
-        QCOMPARE(w.PageControl->currentWidget(), w.TabHelp);
-        w.e101a->setFocus(); // wherever the focus was before
-        QTest::mouseClick(w.Help->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
-        QVERIFY(w.PageControl->hasFocus());
-        QVERIFY(!w.Help->hasFocus());
+        QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
+        Ctl<QLineEdit>(w, "e101a")->setFocus(); // wherever the focus was before
+        QTest::mouseClick(Ctl<QPlainTextEdit>(w, "Help")->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(Ctl<QTabWidget>(w, "PageControl")->hasFocus());
+        QVERIFY(!Ctl<QPlainTextEdit>(w, "Help")->hasFocus());
         // Entering it from the keyboard is turned away just the same.
-        w.Help->setFocus(Qt::TabFocusReason);
-        QVERIFY(w.PageControl->hasFocus());
-        QVERIFY(!w.Help->hasFocus());
+        Ctl<QPlainTextEdit>(w, "Help")->setFocus(Qt::TabFocusReason);
+        QVERIFY(Ctl<QTabWidget>(w, "PageControl")->hasFocus());
+        QVERIFY(!Ctl<QPlainTextEdit>(w, "Help")->hasFocus());
     }
 
     void helpText() {
         TFormMain w;
-        QVERIFY(w.Help->isReadOnly());
-        const QStringList lines = w.Help->toPlainText().split('\n');
+        QVERIFY(Ctl<QPlainTextEdit>(w, "Help")->isReadOnly());
+        const QStringList lines = Ctl<QPlainTextEdit>(w, "Help")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 44);
-        QCOMPARE(lines.first(), U("Справка по работе с программой. Прочитайте внимательно всю "
+        QCOMPARE(lines.first(), Qs("Справка по работе с программой. Прочитайте внимательно всю "
                                   "справку до конца, если запустили программу впервые."));
-        QCOMPARE(w.Help->document()->blockCount(), 44);
-        const QString text = w.Help->toPlainText();
+        QCOMPARE(Ctl<QPlainTextEdit>(w, "Help")->document()->blockCount(), 44);
+        const QString text = Ctl<QPlainTextEdit>(w, "Help")->toPlainText();
         for (const char* part :
              {"Личный кабинет", "Регистрация заявления", "ТЭФ", "ИФФ", "ЭЭФ", "ЭМФ", "ИВТФ", "ФЭУ",
               "УВЦ", "Цел.", "Сокр.", "Все заявления по специальностям",
               "Конкурсная ситуация по оригиналам и копиям", "ЗАПОМНИТЕ (это важно):",
               "Приказ о зачислении", "Без экзаменов", "Вне конкурса", "Преимущество"})
-            QVERIFY2(text.contains(U(part)), part);
+            QVERIFY2(text.contains(Qs(part)), part);
         // The paragraphs keep their order: the rule on originals before the order of ranks.
-        QVERIFY(text.indexOf(U("ЗАПОМНИТЕ")) < text.indexOf(U("Без экзаменов")));
-        QVERIFY(text.indexOf(U("заявление от абитуриента")) < text.indexOf(U("Личный кабинет")));
+        QVERIFY(text.indexOf(Qs("ЗАПОМНИТЕ")) < text.indexOf(Qs("Без экзаменов")));
+        QVERIFY(text.indexOf(Qs("заявление от абитуриента")) < text.indexOf(Qs("Личный кабинет")));
     }
 
     void aboutWindow() {
         TFormMain w;
         TFormAbout about;
         QCOMPARE(FormAbout, &about);
-        QCOMPARE(about.windowTitle(), U("О программе..."));
+        QCOMPARE(about.windowTitle(), Qs("О программе..."));
         QCOMPARE(about.size(), QSize(298, 248));
         QCOMPARE(about.minimumSize(), about.maximumSize());
-        QCOMPARE(about.ProductName->text(), U("Абитрон конкурсной ситуации 2009 года в ПАЛВИС"));
+        QCOMPARE(about.ProductName->text(), Qs("Абитрон конкурсной ситуации 2009 года в ПАЛВИС"));
         QVERIFY(about.ProductName->font().bold());
         QVERIFY(about.ProductName->wordWrap());
-        QCOMPARE(about.Version->text(), U("Версия 1.0"));
+        QCOMPARE(about.Version->text(), Qs("Версия 1.0"));
         QCOMPARE(about.ProgramIcon->pixmap().size(), QSize(32, 32));
         QCOMPARE(about.OKButton->text(), QString("OK"));
         QVERIFY(about.OKButton->isDefault());
@@ -571,9 +569,9 @@ private slots:
                 }
             });
             if (round == 0)
-                w.mHelpAbout->trigger();
+                Ctl<QAction>(w, "mHelpAbout")->trigger();
             else
-                w.mHelpAboutClick(w.mHelpAbout);
+                w.mHelpAboutClick(Ctl<QAction>(w, "mHelpAbout"));
             QVERIFY(shown);
             QVERIFY(!stuck);
             QVERIFY(!about.isVisible());
@@ -593,7 +591,7 @@ private slots:
         MB.assign(7, TMB{});
         MC.assign(2, TMC{});
         if (viaMenu)
-            w.mExit->trigger();
+            Ctl<QAction>(w, "mExit")->trigger();
         else
             w.close();
         QVERIFY(!w.isVisible());

@@ -1,13 +1,14 @@
 #pragma once
 // The main window for the tests of the search, with helpers that fill grids, type into eFind
 // and say where the last hit stands.
-#include "app/buttonpages.h"
-#include "app/message.h"
-#include "app/program.h"
-#include "app/unitmain.h"
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
 #include "text/cp1251.h"
-#include "text/qtext.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/qtext.h"
+#include "gui/widgets/stringgrid.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,10 +25,6 @@
 #include <vector>
 
 namespace sx {
-
-inline std::string Cp(const char* utf8) {
-    return W(utf8);
-}
 
 // The colour the grid shows inside a cell (scrolled into view), away from its text and grid
 // lines; invalid when the cell cannot be seen.
@@ -80,16 +77,16 @@ public:
 
     // The specialty grid on tab i of PageKonk.
     TStringGrid* Konk(int i) const {
-        QWidget* page = Form->PageKonk->Page(i);
+        QWidget* page = Ctl<TButtonPages>(*Form, "PageKonk")->Page(i);
         return page ? page->findChild<TStringGrid*>() : nullptr;
     }
-    int KonkCount() const { return Form->PageKonk->PageCount(); }
+    int KonkCount() const { return Ctl<TButtonPages>(*Form, "PageKonk")->PageCount(); }
 
     // Empties every data cell of the reserve list and the specialty grids (the dataset shown at
     // start-up goes), so that only the texts a test puts in can match.
     void EmptyLists(int reserveRows = 20) {
-        Form->sgOB->SetRowCount(reserveRows + 1);
-        EmptyData(Form->sgOB);
+        Ctl<TStringGrid>(*Form, "sgOB")->SetRowCount(reserveRows + 1);
+        EmptyData(Ctl<TStringGrid>(*Form, "sgOB"));
         for (int i = 0; i < KonkCount(); ++i)
             EmptyData(Konk(i));
     }
@@ -99,17 +96,17 @@ public:
                 grid->SetCell(c, r, std::string());
     }
 
-    void Type(const char* utf8) { Form->eFind->setText(QString::fromUtf8(utf8)); }
-    void Enter() { QTest::keyClick(Form->eFind, Qt::Key_Return); }
-    void ClickFind() { QTest::mouseClick(Form->sbFind, Qt::LeftButton); }
-    void ClickFindAll() { QTest::mouseClick(Form->sbFindAll, Qt::LeftButton); }
+    void Type(const char* utf8) { Ctl<QLineEdit>(*Form, "eFind")->setText(QString::fromUtf8(utf8)); }
+    void Enter() { QTest::keyClick(Ctl<QLineEdit>(*Form, "eFind"), Qt::Key_Return); }
+    void ClickFind() { QTest::mouseClick(Ctl<QToolButton>(*Form, "sbFind"), Qt::LeftButton); }
+    void ClickFindAll() { QTest::mouseClick(Ctl<QToolButton>(*Form, "sbFindAll"), Qt::LeftButton); }
 
-    void ShowReserve() { Form->PageControl->setCurrentWidget(Form->TabOB); }
-    void ShowApplication() { Form->PageControl->setCurrentWidget(Form->TabShow); }
+    void ShowReserve() { Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabOB")); }
+    void ShowApplication() { Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabShow")); }
     // "Конкурсная ситуация" in front with tab i, chosen by its button as the user would.
     void ShowKonk(int i) {
-        Form->PageControl->setCurrentWidget(Form->TabKonk);
-        Form->PageKonk->TabButton(i)->click();
+        Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabKonk"));
+        Ctl<TButtonPages>(*Form, "PageKonk")->TabButton(i)->click();
     }
 
     // The texts of the messages shown so far.
@@ -120,10 +117,10 @@ public:
         return out;
     }
 
-    TCell Hit() const { return {Form->Find.Grid, Form->Find.Col, Form->Find.Row}; }
+    TCell Hit() const { return {Form->Find().Grid, Form->Find().Col, Form->Find().Row}; }
     bool NoHit() const {
-        return !Form->Find.Grid && Form->Find.Row == 0 && Form->Find.Col == 0 &&
-               Form->Find.Text.empty();
+        return !Form->Find().Grid && Form->Find().Row == 0 && Form->Find().Col == 0 &&
+               Form->Find().Text.empty();
     }
 
     // Empty when the last search landed on the cell as the user sees it: the position, the
@@ -131,29 +128,29 @@ public:
     QString CheckHit(const TCell& at) const {
         TFormMain& f = *Form;
         const QString where = QString("%1 (%2, %3)").arg(Name(at.Grid)).arg(at.Col).arg(at.Row);
-        if (f.Find.Grid != at.Grid || f.Find.Col != at.Col || f.Find.Row != at.Row)
+        if (f.Find().Grid != at.Grid || f.Find().Col != at.Col || f.Find().Row != at.Row)
             return QString("Find is %1 (%2, %3), expected %4")
-                .arg(Name(f.Find.Grid))
-                .arg(f.Find.Col)
-                .arg(f.Find.Row)
+                .arg(Name(f.Find().Grid))
+                .arg(f.Find().Col)
+                .arg(f.Find().Row)
                 .arg(where);
         if (at.Grid->Col() != at.Col || at.Grid->Row() != at.Row)
             return QString("current cell (%1, %2), expected %3")
                 .arg(at.Grid->Col())
                 .arg(at.Grid->Row())
                 .arg(where);
-        if (at.Grid == f.sgOB) {
-            if (f.PageControl->currentWidget() != f.TabOB)
+        if (at.Grid == Ctl<TStringGrid>(f, "sgOB")) {
+            if (Ctl<QTabWidget>(f, "PageControl")->currentWidget() != Ctl<QWidget>(f, "TabOB"))
                 return "the reserve list is not in front for " + where;
         } else {
-            if (f.PageControl->currentWidget() != f.TabKonk)
+            if (Ctl<QTabWidget>(f, "PageControl")->currentWidget() != Ctl<QWidget>(f, "TabKonk"))
                 return "\"Конкурсная ситуация\" is not in front for " + where;
-            if (f.PageKonk->ActivePage() != at.Grid->parentWidget())
+            if (Ctl<TButtonPages>(f, "PageKonk")->ActivePage() != at.Grid->parentWidget())
                 return "the tab of " + where + " is not in front";
         }
         if (f.ActiveGrid() != at.Grid)
             return "ActiveGrid is not " + where;
-        if (QApplication::focusWidget() != f.eFind)
+        if (QApplication::focusWidget() != Ctl<QLineEdit>(f, "eFind"))
             return "the focus is not in eFind after " + where;
         return QString();
     }
@@ -161,10 +158,10 @@ public:
     QString Name(const TStringGrid* grid) const {
         if (!grid)
             return "none";
-        if (grid == Form->sgOB)
+        if (grid == Ctl<TStringGrid>(*Form, "sgOB"))
             return "sgOB";
-        const int tab = Form->PageKonk->IndexOf(grid->parentWidget());
-        return tab >= 0 ? "tab " + Form->PageKonk->Caption(tab) : grid->objectName();
+        const int tab = Ctl<TButtonPages>(*Form, "PageKonk")->IndexOf(grid->parentWidget());
+        return tab >= 0 ? "tab " + Ctl<TButtonPages>(*Form, "PageKonk")->Caption(tab) : grid->objectName();
     }
 
     std::unique_ptr<TFormMain> Form;

@@ -1,13 +1,14 @@
 // Every caption of the fixed window is fully visible, with each font the program may choose on
 // this system: no control reaches beyond its parent or the window, no text is cut.
-#include "app/buttonpages.h"
-#include "app/font.h"
-#include "app/message.h"
-#include "app/program.h"
-#include "app/statusbar.h"
-#include "app/unitabout.h"
-#include "app/unitmain.h"
-#include "app/wrapbutton.h"
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/font.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
+#include "gui/widgets/statusbar.h"
+#include "gui/window/unitabout.h"
+#include "gui/window/unitmain.h"
+#include "gui/widgets/wrapbutton.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -103,8 +104,8 @@ private slots:
         TFormMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (QWidget* page : {w.TabShow, w.TabKonk, w.TabOB, w.TabHelp}) {
-            w.PageControl->setCurrentWidget(page);
+        for (QWidget* page : {Ctl<QWidget>(w, "TabShow"), Ctl<QWidget>(w, "TabKonk"), Ctl<QWidget>(w, "TabOB"), Ctl<QWidget>(w, "TabHelp")}) {
+            Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(page);
             QApplication::processEvents();
             for (QObject* o : w.Components()) {
                 auto* c = qobject_cast<QWidget*>(o);
@@ -119,17 +120,17 @@ private slots:
                     QVERIFY2(b->TextFits(), qPrintable(Where(c)));
             }
         }
-        for (QComboBox* box : {w.c116i, w.c117i, w.c118i, w.c119i, w.c120i, w.c171u, w.c185i})
+        for (QComboBox* box : {Ctl<QComboBox>(w, "c116i"), Ctl<QComboBox>(w, "c117i"), Ctl<QComboBox>(w, "c118i"), Ctl<QComboBox>(w, "c119i"), Ctl<QComboBox>(w, "c120i"), Ctl<QComboBox>(w, "c171u"), Ctl<QComboBox>(w, "c185i")})
             QVERIFY2(ItemsFit(box), qPrintable(Where(box)));
         // The tabs of the pages, whole and side by side.
-        QTabBar* bar = w.PageControl->tabBar();
+        QTabBar* bar = Ctl<QTabWidget>(w, "PageControl")->tabBar();
         for (int i = 0; i < bar->count(); ++i) {
             QVERIFY(bar->rect().contains(bar->tabRect(i)));
             QVERIFY(bar->tabRect(i).width() >
                     bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
         }
         // The longest status texts fit the status panel.
-        QLabel* panel = w.Status->Panel(1);
+        QLabel* panel = Ctl<TStatusBar>(w, "Status")->Panel(1);
         const QString longest = QString::fromUtf8(
             "Сформированы списки заявлений по специальностям (зеленый цвет соответствует плану "
             "приема)");
@@ -142,8 +143,8 @@ private slots:
         TFormMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.PageControl->setCurrentWidget(w.TabShow);
-        QComboBox* box = w.c121r;
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        QComboBox* box = Ctl<QComboBox>(w, "c121r");
         QVERIFY(box->count() > 0);
         int longest = 0;
         for (int i = 0; i < box->count(); ++i)
@@ -176,12 +177,12 @@ private slots:
         TFormMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.PageControl->setCurrentWidget(w.TabShow);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
         if (!faculty.isEmpty()) {
-            const int at = w.c116i->findText(faculty);
+            const int at = Ctl<QComboBox>(w, "c116i")->findText(faculty);
             QVERIFY(at >= 0);
-            w.c116i->setCurrentIndex(at);
-            emit w.c116i->activated(at);
+            Ctl<QComboBox>(w, "c116i")->setCurrentIndex(at);
+            emit Ctl<QComboBox>(w, "c116i")->activated(at);
         }
         auto* combo = w.findChild<QComboBox*>(box);
         QVERIFY(combo);

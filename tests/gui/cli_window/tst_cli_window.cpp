@@ -2,13 +2,14 @@
 // statistics, the specialty lists (with their plan marks and passing scores) and the reserve
 // list it prints are those the window's grids show.
 #include "cli_run.h"
+#include "window_fixture.h"
 
-#include "app/buttonpages.h"
-#include "app/message.h"
-#include "app/program.h"
-#include "app/unitmain.h"
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
 #include "text/cp1251.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/stringgrid.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -165,8 +166,8 @@ class TestCliWindow : public QObject {
 
     std::vector<TStringGrid*> KonkGrids() const {
         std::vector<TStringGrid*> grids;
-        for (int i = 0; i < Form->PageKonk->PageCount(); ++i)
-            grids.push_back(Form->PageKonk->Page(i)->findChild<TStringGrid*>());
+        for (int i = 0; i < Ctl<TButtonPages>(*Form, "PageKonk")->PageCount(); ++i)
+            grids.push_back(Ctl<TButtonPages>(*Form, "PageKonk")->Page(i)->findChild<TStringGrid*>());
         return grids;
     }
 
@@ -201,26 +202,26 @@ private slots:
         auto* b = qobject_cast<QPushButton*>(w.FindComponent(button.toStdString()));
         QVERIFY(b);
         Messages.clear();
-        w.PageControl->setCurrentWidget(w.TabShow);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(Messages.size(), size_t(1)); // the run's "lists are made" message
 
         // Statistics: the label of every row, the counts as written, the ratio as a number.
         const TRows stats = Records("stats", mode, "row,parameter,value");
         QCOMPARE(stats.size(), size_t(11));
-        QVERIFY(w.sgStat->RowCount() >= 12);
+        QVERIFY(Ctl<TStringGrid>(w, "sgStat")->RowCount() >= 12);
         for (int r = 1; r <= 11; ++r) {
             const std::vector<std::string>& rec = stats[r - 1];
             QCOMPARE(rec.size(), size_t(3));
             QCOMPARE(Text(rec[0]), QString::number(r));
-            QCOMPARE(Text(Utf8(w.sgStat, 0, r)), Text(rec[1]));
+            QCOMPARE(Text(Utf8(Ctl<TStringGrid>(w, "sgStat"), 0, r)), Text(rec[1]));
             if (r < 11) {
-                QCOMPARE(Text(Utf8(w.sgStat, 1, r)), Text(rec[2]));
+                QCOMPARE(Text(Utf8(Ctl<TStringGrid>(w, "sgStat"), 1, r)), Text(rec[2]));
             } else {
-                const double window = WindowNumber(Utf8(w.sgStat, 1, r));
+                const double window = WindowNumber(Utf8(Ctl<TStringGrid>(w, "sgStat"), 1, r));
                 const double cli = WindowNumber(rec[2]);
                 QVERIFY2(!std::isnan(window) && !std::isnan(cli) && window == cli,
-                         qPrintable(Text(Utf8(w.sgStat, 1, r)) + " / " + Text(rec[2])));
+                         qPrintable(Text(Utf8(Ctl<TStringGrid>(w, "sgStat"), 1, r)) + " / " + Text(rec[2])));
             }
         }
 
@@ -248,7 +249,7 @@ private slots:
         for (size_t k = 0; k < grids.size(); ++k) {
             const TStringGrid* g = grids[k];
             QVERIFY(g);
-            const QString code = w.PageKonk->Caption(int(k));
+            const QString code = Ctl<TButtonPages>(w, "PageKonk")->Caption(int(k));
             QCOMPARE(code, Text(passing[k][1]));
             QCOMPARE(Text(passing[k][0]), QString::number(k));
 
@@ -280,7 +281,7 @@ private slots:
         // Reserve list: every unplaced applicant, his applications joined.
         const TRows reserve = Records(
             "reserve", mode, "row,regnom,fio,orig,codes,priors,sumbals,profbals,attbal,lgota");
-        const QStringList windowReserve = WindowReserve(w.sgOB);
+        const QStringList windowReserve = WindowReserve(Ctl<TStringGrid>(w, "sgOB"));
         QCOMPARE(windowReserve.size(), qsizetype(reserve.size()));
         QCOMPARE(windowReserve, CliRecords(reserve));
         // Placement leaves applicants out; the listing places everyone, and every applicant

@@ -1,15 +1,16 @@
 #pragma once
 // The main window for the tests of the result views, and small hand-made datasets laid over
 // the catalogue's lists (each list keeps its code, so its grid is found by it).
-#include "app/buttonpages.h"
-#include "app/message.h"
-#include "app/program.h"
-#include "app/unitmain.h"
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
 #include "data/model.h"
 #include "konk/konk.h"
 #include "text/cp1251.h"
-#include "text/qtext.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/qtext.h"
+#include "gui/widgets/stringgrid.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,12 +23,6 @@
 
 namespace vx {
 
-inline QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-inline QString U(const std::string& cp1251) {
-    return Q(cp1251);
-}
 
 inline QString Cell(const TStringGrid* grid, int col, int row) {
     return Q(grid->Cell(col, row));
@@ -48,8 +43,8 @@ inline QStringList Snapshot(const TStringGrid* grid) {
 // The specialty grids in tab order.
 inline std::vector<TStringGrid*> KonkGrids(const TFormMain& form) {
     std::vector<TStringGrid*> grids;
-    for (int i = 0; i < form.PageKonk->PageCount(); ++i)
-        grids.push_back(form.PageKonk->Page(i)->findChild<TStringGrid*>());
+    for (int i = 0; i < Ctl<TButtonPages>(form, "PageKonk")->PageCount(); ++i)
+        grids.push_back(Ctl<TButtonPages>(form, "PageKonk")->Page(i)->findChild<TStringGrid*>());
     return grids;
 }
 
@@ -58,7 +53,7 @@ inline QStringList ViewSnapshot(const TFormMain& form) {
     QStringList out;
     for (TStringGrid* g : KonkGrids(form))
         out << Snapshot(g);
-    out << "sgOB" << Snapshot(form.sgOB) << "sgStat" << Snapshot(form.sgStat);
+    out << "sgOB" << Snapshot(Ctl<TStringGrid>(form, "sgOB")) << "sgStat" << Snapshot(Ctl<TStringGrid>(form, "sgStat"));
     return out;
 }
 

@@ -2,9 +2,9 @@
 // grids, the reserve list, the statistics, the status bar and the message show after each.
 #include "views_fixture.h"
 
-#include "app/colors.h"
-#include "app/statusbar.h"
-#include "views/colordraw.h"
+#include "gui/widgets/colors.h"
+#include "gui/widgets/statusbar.h"
+#include "gui/panels/results/colordraw.h"
 
 #include <QAction>
 #include <QCursor>
@@ -22,18 +22,18 @@ enum TMode { kPrikazOr, kPrikazKop, kKonk };
 QString StatusText(TMode mode) {
     switch (mode) {
     case kPrikazOr:
-        return U("Сформирована конкурсная ситуация по оригиналам (приказ о зачислении)");
+        return Qs("Сформирована конкурсная ситуация по оригиналам (приказ о зачислении)");
     case kPrikazKop:
-        return U("Сформирована конкурсная ситуация по оригиналам и копиям");
+        return Qs("Сформирована конкурсная ситуация по оригиналам и копиям");
     case kKonk:
-        return U("Сформированы списки заявлений по специальностям (зеленый цвет соответствует "
+        return Qs("Сформированы списки заявлений по специальностям (зеленый цвет соответствует "
                  "плану приема)");
     }
     return {};
 }
 
 int StatValue(const TFormMain& w, int row) {
-    return Cell(w.sgStat, 1, row).toInt();
+    return Cell(Ctl<TStringGrid>(w, "sgStat"), 1, row).toInt();
 }
 
 } // namespace
@@ -51,7 +51,7 @@ class TestViewsRuns : public QObject {
         QObject* o = w.FindComponent(sender.toStdString());
         QVERIFY(o);
         if (auto* b = qobject_cast<QPushButton*>(o)) {
-            w.PageControl->setCurrentWidget(w.TabShow);
+            Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
             QTest::mouseClick(b, Qt::LeftButton);
         } else {
             auto* a = qobject_cast<QAction*>(o);
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         // Whatever a run changes in the grids happens under the hourglass.
         std::vector<TStringGrid*> grids = KonkGrids(*Form);
-        grids.push_back(Form->sgOB);
+        grids.push_back(Ctl<TStringGrid>(*Form, "sgOB"));
         for (TStringGrid* g : grids) {
             auto seen = [this] {
                 const QCursor* c = QApplication::overrideCursor();
@@ -105,9 +105,9 @@ private slots:
         Run(sender);
 
         QCOMPARE(Messages.Texts.size(), size_t(1));
-        QCOMPARE(U(Messages.Texts[0]), U("Списки сформированы!"));
+        QCOMPARE(Utf(Messages.Texts[0]), Qs("Списки сформированы!"));
         QCOMPARE(Messages.Cursors[0], -1); // the default cursor is back before the message
-        QCOMPARE(U(w.Status->PanelText(1)), StatusText(TMode(mode)));
+        QCOMPARE(Utf(Ctl<TStatusBar>(w, "Status")->PanelText(1)), StatusText(TMode(mode)));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!CursorDuringRun.empty());
         for (int shape : CursorDuringRun)
@@ -140,7 +140,7 @@ private slots:
                 QCOMPARE(g->Cell(1, r), a.RegNom);
                 QCOMPARE(g->Cell(2, r), a.FIO);
                 QCOMPARE(g->Cell(3, r), list.Code);
-                QCOMPARE(Cell(g, 4, r), a.Orig ? U("Оригинал") : U("Копия"));
+                QCOMPARE(Cell(g, 4, r), a.Orig ? Qs("Оригинал") : Qs("Копия"));
                 QCOMPARE(Cell(g, 5, r), QString::number(b.Prior));
                 QCOMPARE(Cell(g, 6, r), QString::number(b.SumBal));
                 QCOMPARE(Cell(g, 7, r), QString::number(b.ProfBal));
@@ -155,7 +155,7 @@ private slots:
         for (size_t a = 0; a < MA.size(); ++a)
             if (MA[a].Place < 0)
                 unplaced.push_back(int32_t(a));
-        const TStringGrid* ob = w.sgOB;
+        const TStringGrid* ob = Ctl<TStringGrid>(w, "sgOB");
         if (unplaced.empty()) {
             QCOMPARE(ob->RowCount(), 2);
             for (int c = 0; c < 10; ++c)
@@ -201,7 +201,7 @@ private slots:
             QCOMPARE(failed, 1948 - withApps);
             break;
         }
-        QCOMPARE(w.Find.Grid, nullptr);
+        QCOMPARE(w.Find().Grid, nullptr);
     }
 
     // A button and the menu item of its mode give the same views, whatever ran before.
@@ -225,12 +225,12 @@ private slots:
         QFETCH(QString, between);
         Run(button);
         const QStringList byButton = ViewSnapshot(*Form);
-        const QString status = U(Form->Status->PanelText(1));
+        const QString status = Utf(Ctl<TStatusBar>(*Form, "Status")->PanelText(1));
         Run(between);
         QVERIFY(ViewSnapshot(*Form) != byButton);
         Run(item);
         QCOMPARE(ViewSnapshot(*Form), byButton);
-        QCOMPARE(U(Form->Status->PanelText(1)), status);
+        QCOMPARE(Utf(Ctl<TStatusBar>(*Form, "Status")->PanelText(1)), status);
         QCOMPARE(Messages.Texts.size(), size_t(3));
     }
 
@@ -240,12 +240,12 @@ private slots:
         TFormMain& w = *Form;
         TStringGrid* spec = KonkGrids(w)[3];
         for (int c = 0; c < 10; ++c)
-            w.sgOB->SetColWidth(c, 44);
+            Ctl<TStringGrid>(w, "sgOB")->SetColWidth(c, 44);
         spec->SetColWidth(2, 200);
         Run("bPrikazKop");
         const QList<int> widths{30, 60, 130, 90, 70, 70, 100, 100, 100, 100};
         for (int c = 0; c < 10; ++c)
-            QCOMPARE(w.sgOB->ColWidth(c), widths[c]);
+            QCOMPARE(Ctl<TStringGrid>(w, "sgOB")->ColWidth(c), widths[c]);
         QCOMPARE(spec->ColWidth(2), 200);
         spec->SetColWidth(2, 130);
     }
@@ -261,7 +261,7 @@ private slots:
             const TMC& l = MC[k];
             for (uint32_t j = 0; j < l.Count; ++j)
                 for (int c = 1; c < 10; ++c)
-                    QCOMPARE(ListCellFill(w, grids[k], c, int(j) + 1),
+                    QCOMPARE(w.ListCellFill(grids[k], c, int(j) + 1),
                              VclColor(j < l.Plan ? clLightGreen : clLightRed));
             over += l.Count > l.Plan;
         }
@@ -270,16 +270,16 @@ private slots:
         QVERIFY(!ListCellPainted(4, 0));
         QVERIFY(ListCellPainted(1, 1));
         // The reserve list has no marker: green throughout.
-        QCOMPARE(ListCellFill(w, w.sgOB, 1, 1), VclColor(clLightGreen));
+        QCOMPARE(w.ListCellFill(Ctl<TStringGrid>(w, "sgOB"), 1, 1), VclColor(clLightGreen));
     }
 
     void placementLeavesWindowColour() {
         TFormMain& w = *Form;
         Run("bPrikazOr");
-        for (TStringGrid* g : {KonkGrids(w)[0], w.sgOB})
+        for (TStringGrid* g : {KonkGrids(w)[0], Ctl<TStringGrid>(w, "sgOB")})
             for (int r = 1; r < std::min(g->RowCount(), 60); ++r)
                 for (int c = 1; c < 10; ++c)
-                    QCOMPARE(ListCellFill(w, g, c, r), clWindow());
+                    QCOMPARE(w.ListCellFill(g, c, r), clWindow());
     }
 
     // The last search hit is light blue while its grid is the one in front; a run forgets it.
@@ -287,33 +287,33 @@ private slots:
         TFormMain& w = *Form;
         Run("bKonk");
         TStringGrid* g = KonkGrids(w)[2];
-        w.Find.Grid = g;
-        w.Find.Row = 3;
-        w.Find.Col = 2;
-        w.PageControl->setCurrentWidget(w.TabShow);
-        QCOMPARE(ListCellFill(w, g, 2, 3), VclColor(clLightGreen)); // its page is not in front
-        w.PageKonk->SetActivePageIndex(2);
-        w.PageControl->setCurrentWidget(w.TabKonk);
+        w.Find().Grid = g;
+        w.Find().Row = 3;
+        w.Find().Col = 2;
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        QCOMPARE(w.ListCellFill(g, 2, 3), VclColor(clLightGreen)); // its page is not in front
+        Ctl<TButtonPages>(w, "PageKonk")->SetActivePageIndex(2);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabKonk"));
         QCOMPARE(w.ActiveGrid(), g);
-        QCOMPARE(ListCellFill(w, g, 2, 3), VclColor(clLightBlue));
-        QCOMPARE(ListCellFill(w, g, 3, 3), VclColor(clLightGreen));
-        QCOMPARE(ListCellFill(w, g, 2, 4), VclColor(clLightGreen));
+        QCOMPARE(w.ListCellFill(g, 2, 3), VclColor(clLightBlue));
+        QCOMPARE(w.ListCellFill(g, 3, 3), VclColor(clLightGreen));
+        QCOMPARE(w.ListCellFill(g, 2, 4), VclColor(clLightGreen));
         Run("bKonk");
-        QCOMPARE(w.Find.Grid, nullptr);
-        QCOMPARE(ListCellFill(w, g, 2, 3), VclColor(clLightGreen));
+        QCOMPARE(w.Find().Grid, nullptr);
+        QCOMPARE(w.ListCellFill(g, 2, 3), VclColor(clLightGreen));
     }
 
     void activeGridFollowsThePages() {
         TFormMain& w = *Form;
-        w.PageControl->setCurrentWidget(w.TabShow);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
         QCOMPARE(w.ActiveGrid(), nullptr);
-        w.PageControl->setCurrentWidget(w.TabHelp);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabHelp"));
         QCOMPARE(w.ActiveGrid(), nullptr);
-        w.PageControl->setCurrentWidget(w.TabOB);
-        QCOMPARE(w.ActiveGrid(), w.sgOB);
-        w.PageControl->setCurrentWidget(w.TabKonk);
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabOB"));
+        QCOMPARE(w.ActiveGrid(), Ctl<TStringGrid>(w, "sgOB"));
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabKonk"));
         for (int i : {0, 17, 45}) {
-            w.PageKonk->SetActivePageIndex(i);
+            Ctl<TButtonPages>(w, "PageKonk")->SetActivePageIndex(i);
             QCOMPARE(w.ActiveGrid(), KonkGrids(w)[i]);
         }
     }

@@ -1,12 +1,12 @@
 // Registration of the user's application as the user does it: fill the form, click
 // "Регистрация заявления" (or press Enter on it), then read MA/MB, the messages, the status
 // bar, the reserve list and the statistics.
-#include "app/statusbar.h"
+#include "gui/widgets/statusbar.h"
 #include "conf/catalogue.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "form_fixture.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/stringgrid.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -67,12 +67,12 @@ class TestRegister : public QObject {
         for (int i = 0; i < 8; ++i)
             Fx.Exams()[i]->setText(scores[i]);
     }
-    void Register() { F().bAdd->click(); }
-    QString Status() { return Q(F().Status->PanelText(1)); }
+    void Register() { Ctl<QPushButton>(F(), "bAdd")->click(); }
+    QString Status() { return Q(Ctl<TStatusBar>(F(), "Status")->PanelText(1)); }
     // The reserve-list row of the user, 0 when he is not in it.
     int ReserveRow() {
-        for (int r = 1; r < F().sgOB->RowCount(); ++r)
-            if (F().sgOB->Cell(1, r) == "E001")
+        for (int r = 1; r < Ctl<TStringGrid>(F(), "sgOB")->RowCount(); ++r)
+            if (Ctl<TStringGrid>(F(), "sgOB")->Cell(1, r) == "E001")
                 return r;
         return 0;
     }
@@ -86,18 +86,18 @@ private slots:
     void cleanup() { Fx.Drop(); }
 
     void firstRegistration() {
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
-        QVERIFY(Choose(Fx.Spec(2), U(kPmi)));
-        const QString applicants = Q(F().sgStat->Cell(1, 2));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kPmi)));
+        const QString applicants = Q(Ctl<TStringGrid>(F(), "sgStat")->Cell(1, 2));
         Register();
-        QCOMPARE(Fx.MessagesQ(), QStringList{U(kFirst)});
-        QCOMPARE(Status(), U(kFirst));
-        QCOMPARE(int(F().MyState), 2);
+        QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kFirst)});
+        QCOMPARE(Status(), Qs(kFirst));
+        QCOMPARE(int(F().MyState()), 2);
 
         QCOMPARE(MA.size(), DatasetA + 1);
         const TMA& me = MA.back();
         QCOMPARE(me.RegNom, std::string("E001"));
-        QCOMPARE(Q(me.FIO), U("Иванов И.И."));
+        QCOMPARE(Q(me.FIO), Qs("Иванов И.И."));
         QCOMPARE(int(me.Orig), 1);
         QCOMPARE(int(me.AttBal), 412);
         QCOMPARE(int(me.Lgota), 0);
@@ -122,10 +122,10 @@ private slots:
             QCOMPARE(c.Count, 0u);
         const int row = ReserveRow();
         QVERIFY(row > 0);
-        QCOMPARE(Q(F().sgOB->Cell(2, row)), U("Иванов И.И."));
-        QCOMPARE(Q(F().sgOB->Cell(3, row)), U("140101/010501"));
-        QCOMPARE(Q(F().sgStat->Cell(1, 2)), QString::number(applicants.toInt() + 1));
-        QCOMPARE(Q(F().sgStat->Cell(1, 5)), QString::number(MB.size()));
+        QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgOB")->Cell(2, row)), Qs("Иванов И.И."));
+        QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgOB")->Cell(3, row)), Qs("140101/010501"));
+        QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgStat")->Cell(1, 2)), QString::number(applicants.toInt() + 1));
+        QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgStat")->Cell(1, 5)), QString::number(MB.size()));
 
         // The check removed the green of the exams; the rows are plain.
         for (QLineEdit* e : Fx.Exams())
@@ -135,55 +135,55 @@ private slots:
     }
 
     void secondRegistrationReplaces() {
-        const QString five[] = {U(kTes), U(kPmi), U(kSoc), U(kDoc), U(kCel)};
+        const QString five[] = {Qs(kTes), Qs(kPmi), Qs(kSoc), Qs(kDoc), Qs(kCel)};
         for (int r = 1; r <= 5; ++r)
             QVERIFY(Choose(Fx.Spec(r), five[r - 1]));
         const TStored dataset = Stored();
         Register();
         QCOMPARE(MB.size(), MemoBCount() + 5);
-        F().sbDelSpec2->click();
-        F().sbDelSpec4->click();
-        F().e101a->setText(U("Петров"));
-        QVERIFY(Choose(F().c171u, U("Копия")));
+        Ctl<QToolButton>(F(), "sbDelSpec2")->click();
+        Ctl<QToolButton>(F(), "sbDelSpec4")->click();
+        Ctl<QLineEdit>(F(), "e101a")->setText(Qs("Петров"));
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c171u"), Qs("Копия")));
         Register();
-        QCOMPARE(Fx.MessagesQ(), (QStringList{U(kFirst), U(kAgain)}));
-        QCOMPARE(Status(), U(kFirst));
+        QCOMPARE(Fx.MessagesQ(), (QStringList{Qs(kFirst), Qs(kAgain)}));
+        QCOMPARE(Status(), Qs(kFirst));
         QCOMPARE(MA.size(), DatasetA + 1);
-        QCOMPARE(Q(MA.back().FIO), U("Петров И.И."));
+        QCOMPARE(Q(MA.back().FIO), Qs("Петров И.И."));
         QCOMPARE(int(MA.back().Orig), 0);
         QCOMPARE(MB.size(), MemoBCount() + 3);
         const TStored now = Stored();
         QVERIFY(std::equal(now.B.begin(), now.B.begin() + MemoBCount(), dataset.B.begin()));
         QVERIFY(std::equal(now.A.begin(), now.A.begin() + DatasetA, dataset.A.begin()));
-        const std::string codes[] = {"140101", "040201", SpecCode(FromQ(U(kCel)))};
+        const std::string codes[] = {"140101", "040201", SpecCode(FromQ(Qs(kCel)))};
         for (int i = 0; i < 3; ++i) {
             const TMB& b = MB[MemoBCount() + i];
             QCOMPARE(int(b.Prior), i + 1);
             QCOMPARE(MC[b.Spec].Code, codes[i]);
         }
         // The compaction shows on screen: the three rows are 1 to 3.
-        QCOMPARE(Selected(Fx.Spec(3)), U(kCel));
+        QCOMPARE(Selected(Fx.Spec(3)), Qs(kCel));
         QCOMPARE(Selected(Fx.Spec(4)), QString());
     }
 
     void laterRowsBecomePriorities() {
-        QVERIFY(Choose(Fx.Spec(2), U(kPmi)));
-        QVERIFY(Choose(Fx.Spec(5), U(kTes)));
-        QVERIFY(Choose(Fx.Fak(3), U("ФЭУ"))); // a faculty without specialty is dropped
+        QVERIFY(Choose(Fx.Spec(2), Qs(kPmi)));
+        QVERIFY(Choose(Fx.Spec(5), Qs(kTes)));
+        QVERIFY(Choose(Fx.Fak(3), Qs("ФЭУ"))); // a faculty without specialty is dropped
         Register();
         QCOMPARE(MB.size(), MemoBCount() + 2);
         QCOMPARE(int(MB[MemoBCount()].Prior), 1);
         QCOMPARE(MC[MB[MemoBCount()].Spec].Code, std::string("010501"));
         QCOMPARE(int(MB[MemoBCount() + 1].Prior), 2);
         QCOMPARE(MC[MB[MemoBCount() + 1].Spec].Code, std::string("140101"));
-        QCOMPARE(Selected(Fx.Spec(1)), U(kPmi));
-        QCOMPARE(Selected(Fx.Spec(2)), U(kTes));
+        QCOMPARE(Selected(Fx.Spec(1)), Qs(kPmi));
+        QCOMPARE(Selected(Fx.Spec(2)), Qs(kTes));
         QCOMPARE(Selected(Fx.Fak(3)), QString());
     }
 
     void noSpecialty() {
         Register();
-        QCOMPARE(Fx.MessagesQ(), QStringList{U(kFirst)});
+        QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kFirst)});
         QCOMPARE(MA.size(), DatasetA + 1);
         QCOMPARE(MB.size(), MemoBCount());
         QVERIFY(ReserveRow() > 0);
@@ -194,22 +194,22 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::addColumn<int>("lgota");
         QTest::addColumn<int>("orig");
-        QTest::newRow("none") << U("Нет") << U("Оригинал") << 0 << 1;
-        QTest::newRow("orphan") << U("Сирота") << U("Копия") << 2 << 0;
-        QTest::newRow("3 years") << U("Военнослужащий-контрактник более 3 лет") << U("Оригинал")
+        QTest::newRow("none") << Qs("Нет") << Qs("Оригинал") << 0 << 1;
+        QTest::newRow("orphan") << Qs("Сирота") << Qs("Копия") << 2 << 0;
+        QTest::newRow("3 years") << Qs("Военнослужащий-контрактник более 3 лет") << Qs("Оригинал")
                                  << 2 << 1;
-        QTest::newRow("olympiad") << U("Победитель Всероссийской олимпиады") << U("Копия") << 3
+        QTest::newRow("olympiad") << Qs("Победитель Всероссийской олимпиады") << Qs("Копия") << 3
                                   << 0;
         QTest::newRow("advantage")
-            << U("Победитель или призёр олимпиады ПАЛВИС") << U("Оригинал") << 1 << 1;
+            << Qs("Победитель или призёр олимпиады ПАЛВИС") << Qs("Оригинал") << 1 << 1;
     }
     void benefitAndDocument() {
         QFETCH(QString, benefit);
         QFETCH(QString, document);
         QFETCH(int, lgota);
         QFETCH(int, orig);
-        QVERIFY(Choose(F().c185i, benefit));
-        QVERIFY(Choose(F().c171u, document));
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c185i"), benefit));
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c171u"), document));
         QCOMPARE(int(F().LgotaType()), lgota);
         Register();
         QCOMPARE(int(MA.back().Lgota), lgota);
@@ -245,22 +245,22 @@ private slots:
         QFETCH(QString, t4);
         QFETCH(QString, t3);
         QFETCH(int, average);
-        F().e174n->setText(t5);
-        F().e175n->setText(t4);
-        F().e176n->setText(t3);
+        Ctl<QLineEdit>(F(), "e174n")->setText(t5);
+        Ctl<QLineEdit>(F(), "e175n")->setText(t4);
+        Ctl<QLineEdit>(F(), "e176n")->setText(t3);
         Register();
-        QCOMPARE(Fx.MessagesQ(), QStringList{U(kFirst)});
+        QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kFirst)});
         QCOMPARE(int(MA.back().AttBal), average);
     }
 
     void scoreSums() {
-        QVERIFY(Choose(Fx.Spec(1), U(kSoc)));
-        const std::string path = FromQ(Selected(Fx.Fak(1)) + "%" + U(kSoc));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kSoc)));
+        const std::string path = FromQ(Selected(Fx.Fak(1)) + "%" + Qs(kSoc));
         QCOMPARE(F().ProfBal(path), 55); // обществознание first
         QCOMPARE(F().SumBal(path), 55 + 80 + 75);
         QCOMPARE(F().SumBal(""), 0);
         QCOMPARE(F().ProfBal(""), 0);
-        QCOMPARE(F().SumBal(FromQ(U("ТЭФ%нет такой"))), 0);
+        QCOMPARE(F().SumBal(FromQ(Qs("ТЭФ%нет такой"))), 0);
         QCOMPARE(F().EkzBal("e155n"), std::string("65"));
         QCOMPARE(F().EkzBal("e101a"), std::string("0"));
     }
@@ -293,38 +293,38 @@ private slots:
     void refusedChangesNothing() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        QVERIFY(Choose(Fx.Spec(1), U(kTes)));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
         Register();
-        F().bPrikazKop->click();
+        Ctl<QPushButton>(F(), "bPrikazKop")->click();
         Fx.Messages.clear();
         const TStored before = Stored();
         const QString status = Status();
         if (field == "e174n" || field == "e175n" || field == "e176n") {
-            for (QLineEdit* e : {F().e174n, F().e175n, F().e176n})
+            for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e174n"), Ctl<QLineEdit>(F(), "e175n"), Ctl<QLineEdit>(F(), "e176n")})
                 e->setText("0");
         }
         F().findChild<QLineEdit*>(field)->setText(text);
-        QVERIFY(Choose(Fx.Spec(2), U(kPmi)));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kPmi)));
         Register();
-        QCOMPARE(Fx.MessagesQ(), QStringList{U(kRefused)});
+        QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kRefused)});
         QVERIFY(IsYellow(F().findChild<QLineEdit*>(field)));
         QVERIFY(Stored() == before);
         QCOMPARE(Status(), status);
-        QCOMPARE(int(F().MyState), 2);
+        QCOMPARE(int(F().MyState()), 2);
     }
 
     void refusedFirstThenAccepted() {
-        F().e101a->clear();
+        Ctl<QLineEdit>(F(), "e101a")->clear();
         Register();
-        QCOMPARE(Fx.MessagesQ(), QStringList{U(kRefused)});
-        QCOMPARE(int(F().MyState), 1);
+        QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kRefused)});
+        QCOMPARE(int(F().MyState()), 1);
         QCOMPARE(MA.size(), DatasetA);
         QCOMPARE(MB.size(), MemoBCount());
-        QCOMPARE(Status(), U("Конкурсная ситуация не формировалась"));
-        F().e101a->setText(U("Иванов"));
+        QCOMPARE(Status(), Qs("Конкурсная ситуация не формировалась"));
+        Ctl<QLineEdit>(F(), "e101a")->setText(Qs("Иванов"));
         Register();
-        QCOMPARE(Fx.MessagesQ(), (QStringList{U(kRefused), U(kFirst)}));
-        QCOMPARE(int(F().MyState), 2);
+        QCOMPARE(Fx.MessagesQ(), (QStringList{Qs(kRefused), Qs(kFirst)}));
+        QCOMPARE(int(F().MyState()), 2);
     }
 
     void enterOnButtonRegistersOnce() {
@@ -332,13 +332,13 @@ private slots:
         Fx.MakeShown();
         DatasetA = MA.size();
         FillValid();
-        F().bAdd->setFocus();
-        QVERIFY(F().bAdd->hasFocus());
-        QTest::keyClick(F().bAdd, Qt::Key_Return);
-        QCOMPARE(Fx.MessagesQ(), QStringList{U(kFirst)});
+        Ctl<QPushButton>(F(), "bAdd")->setFocus();
+        QVERIFY(Ctl<QPushButton>(F(), "bAdd")->hasFocus());
+        QTest::keyClick(Ctl<QPushButton>(F(), "bAdd"), Qt::Key_Return);
+        QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kFirst)});
         QCOMPARE(MA.size(), DatasetA + 1);
-        QTest::keyClick(F().bAdd, Qt::Key_Space); // other keys are the button's own
-        QCOMPARE(Fx.MessagesQ(), (QStringList{U(kFirst), U(kAgain)}));
+        QTest::keyClick(Ctl<QPushButton>(F(), "bAdd"), Qt::Key_Space); // other keys are the button's own
+        QCOMPARE(Fx.MessagesQ(), (QStringList{Qs(kFirst), Qs(kAgain)}));
     }
 
     // The whole form filled from the keyboard: typing, Enter to move on, arrow keys in the
@@ -349,27 +349,27 @@ private slots:
         DatasetA = MA.size();
         auto focus = [] { return QApplication::focusWidget(); };
         auto enter = [&] { QTest::keyClick(focus(), Qt::Key_Return); };
-        F().e101a->setFocus();
-        Type(focus(), U("  иванов "));
+        Ctl<QLineEdit>(F(), "e101a")->setFocus();
+        Type(focus(), Qs("  иванов "));
         enter();
-        QCOMPARE(F().e101a->text(), U("Иванов"));
-        Type(focus(), U("пётр"));
+        QCOMPARE(Ctl<QLineEdit>(F(), "e101a")->text(), Qs("Иванов"));
+        Type(focus(), Qs("пётр"));
         enter();
-        Type(focus(), U("ильич"));
+        Type(focus(), Qs("ильич"));
         enter();
-        QCOMPARE(focus(), F().c171u);
+        QCOMPARE(focus(), Ctl<QComboBox>(F(), "c171u"));
         QTest::keyClick(focus(), Qt::Key_Down); // Копия
         enter();
-        QCOMPARE(focus(), F().c185i);
+        QCOMPARE(focus(), Ctl<QComboBox>(F(), "c185i"));
         enter();
-        QCOMPARE(focus(), F().c116i);
+        QCOMPARE(focus(), Ctl<QComboBox>(F(), "c116i"));
         enter();
-        QCOMPARE(focus(), F().c121r);
+        QCOMPARE(focus(), Ctl<QComboBox>(F(), "c121r"));
         QTest::keyClick(focus(), Qt::Key_Down); // the first specialty: ТЭФ infers itself
-        QCOMPARE(Selected(F().c116i), U("ТЭФ"));
+        QCOMPARE(Selected(Ctl<QComboBox>(F(), "c116i")), Qs("ТЭФ"));
         for (int i = 0; i < 9; ++i)
             enter();
-        QCOMPARE(focus(), F().e140n);
+        QCOMPARE(focus(), Ctl<QLineEdit>(F(), "e140n"));
         for (const char* score : {"90", "85", "", "", "", "", "95", ""}) {
             Type(focus(), score);
             enter();
@@ -378,10 +378,10 @@ private slots:
             Type(focus(), count);
             enter();
         }
-        QCOMPARE(focus(), F().bAdd);
+        QCOMPARE(focus(), Ctl<QPushButton>(F(), "bAdd"));
         enter();
-        QCOMPARE(Fx.MessagesQ(), QStringList{U(kFirst)});
-        QCOMPARE(Q(MA.back().FIO), U("Иванов П.И."));
+        QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kFirst)});
+        QCOMPARE(Q(MA.back().FIO), Qs("Иванов П.И."));
         QCOMPARE(int(MA.back().Orig), 0);
         QCOMPARE(int(MA.back().AttBal), 467);
         QCOMPARE(MB.size(), MemoBCount() + 1);

@@ -1,7 +1,7 @@
 // The string grid: its model, cell storage across count changes, fixed cells, hidden rows and
 // columns, the current cell, the draw-cell hook, column sizing by the user, and the fixed row
 // and column staying in view while the rest scrolls.
-#include "views/stringgrid.h"
+#include "gui/widgets/stringgrid.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // formats of the cells and of the statistics, and the grid routines.
 #include "views_fixture.h"
 
-#include "app/colors.h"
-#include "views/colordraw.h"
-#include "views/gridops.h"
+#include "gui/widgets/colors.h"
+#include "gui/panels/results/colordraw.h"
+#include "gui/widgets/gridops.h"
 
 #include <QAction>
 #include <QImage>
@@ -55,25 +55,25 @@ private slots:
         AddApp(a0, 2, 1, 150);
         AddApp(a1, 1, 0, 200);
         AddApp(a2, 1, 1, 250); // a copy: out of the enrolment order, first otherwise
-        Run(Form->mPrikazOr);
+        Run(Ctl<QAction>(*Form, "mPrikazOr"));
         QCOMPARE(Column(Grid(0), 1), QStringList{"A001"});
         QCOMPARE(Column(Grid(1), 1), QStringList{"A000"});
         QCOMPARE(Column(Grid(1), 5), QStringList{"2"});
-        QCOMPARE(Column(Form->sgOB, 1), QStringList{"A002"}); // the copy waits in reserve
-        QCOMPARE(Column(Form->sgOB, 0), QStringList{"1"});
+        QCOMPARE(Column(Ctl<TStringGrid>(*Form, "sgOB"), 1), QStringList{"A002"}); // the copy waits in reserve
+        QCOMPARE(Column(Ctl<TStringGrid>(*Form, "sgOB"), 0), QStringList{"1"});
 
-        Run(Form->mPrikazKop);
+        Run(Ctl<QAction>(*Form, "mPrikazKop"));
         QCOMPARE(Column(Grid(0), 1), QStringList{"A001"});
         QCOMPARE(Column(Grid(1), 1), QStringList{"A002"});
-        QCOMPARE(Column(Form->sgOB, 1), QStringList{"A000"});
+        QCOMPARE(Column(Ctl<TStringGrid>(*Form, "sgOB"), 1), QStringList{"A000"});
 
         // With everybody placed the reserve list keeps its header and one empty row.
         MC[1].Plan = 2;
-        Run(Form->mPrikazKop);
+        Run(Ctl<QAction>(*Form, "mPrikazKop"));
         QCOMPARE(Column(Grid(1), 1), (QStringList{"A002", "A000"}));
-        QCOMPARE(Form->sgOB->RowCount(), 2);
+        QCOMPARE(Ctl<TStringGrid>(*Form, "sgOB")->RowCount(), 2);
         for (int c = 0; c < 10; ++c)
-            QVERIFY(Form->sgOB->Cell(c, 1).empty());
+            QVERIFY(Ctl<TStringGrid>(*Form, "sgOB")->Cell(c, 1).empty());
     }
 
     // Priorities that placement never takes are listed by the mode of all applications, where
@@ -86,19 +86,19 @@ private slots:
         AddApp(c, 0, 0, 300);
         AddApp(c, 6, 1, 300);
         AddApp(c, 7, 0, 290);
-        Run(Form->mPrikazKop);
+        Run(Ctl<QAction>(*Form, "mPrikazKop"));
         QCOMPARE(Column(Grid(0), 1), (QStringList{"A001", "A000"}));
-        QCOMPARE(Column(Form->sgOB, 1), QStringList{"A002"});
+        QCOMPARE(Column(Ctl<TStringGrid>(*Form, "sgOB"), 1), QStringList{"A002"});
 
-        Run(Form->mKonk);
+        Run(Ctl<QAction>(*Form, "mKonk"));
         const TStringGrid* g = Grid(0);
         QCOMPARE(Column(g, 1), (QStringList{"A002", "A002", "A001", "A000"}));
         QCOMPARE(Column(g, 5), (QStringList{"0", "7", "1", "1"}));
         QCOMPARE(Column(g, 0), (QStringList{"1", "2", "3 ", "4 "}));
         QCOMPARE(Column(Grid(1), 0), QStringList{"1"});
         QCOMPARE(Column(Grid(1), 5), QStringList{"6"});
-        QCOMPARE(Form->sgOB->RowCount(), 2); // everybody has an application
-        QCOMPARE(ListCellFill(*Form, Form->sgOB, 1, 1), VclColor(clLightGreen));
+        QCOMPARE(Ctl<TStringGrid>(*Form, "sgOB")->RowCount(), 2); // everybody has an application
+        QCOMPARE(Form->ListCellFill(Ctl<TStringGrid>(*Form, "sgOB"), 1, 1), VclColor(clLightGreen));
     }
 
     // What a user sees: grab the grid of a list past its plan and read the painted cells.
@@ -108,13 +108,13 @@ private slots:
             AddApp(AddAbit(reg), 1, 0, 200 - int(MA.size()));
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Run(Form->mKonk);
+        Run(Ctl<QAction>(*Form, "mKonk"));
         TStringGrid* g = Grid(0);
-        Form->PageKonk->SetActivePageIndex(0);
-        Form->PageControl->setCurrentWidget(Form->TabKonk);
-        Form->Find.Grid = g; // a search hit on row 4, column 6
-        Form->Find.Row = 4;
-        Form->Find.Col = 6;
+        Ctl<TButtonPages>(*Form, "PageKonk")->SetActivePageIndex(0);
+        Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabKonk"));
+        Form->Find().Grid = g; // a search hit on row 4, column 6
+        Form->Find().Row = 4;
+        Form->Find().Col = 6;
         QApplication::processEvents();
         const QImage image = g->viewport()->grab().toImage();
         // A point inside a cell, clear of its text.
@@ -139,10 +139,10 @@ private slots:
     void emptyListShowsItsHeader() {
         SmallLists({2, 3});
         AddApp(AddAbit("A000"), 1, 0);
-        Run(Form->mPrikazKop);
+        Run(Ctl<QAction>(*Form, "mPrikazKop"));
         const TStringGrid* g = Grid(1);
         QCOMPARE(g->FixedRows(), 1);
-        QCOMPARE(Cell(g, 2, 0), U("ФИО"));
+        QCOMPARE(Cell(g, 2, 0), Qs("ФИО"));
         for (int r = 1; r < g->RowCount(); ++r) {
             QCOMPARE(g->RowHeight(r), -1);
             for (int c = 0; c < 10; ++c)
@@ -172,7 +172,7 @@ private slots:
         AddApp(a0, 2, 1, 110);
         AddApp(a2, 1, 0, 120);
         if (runFirst) {
-            Run(Form->mPrikazKop);
+            Run(Ctl<QAction>(*Form, "mPrikazKop"));
         } else {
             // As a registration leaves it: lists emptied, the reserve list and the figures
             // rewritten over what the start left in them.
@@ -180,7 +180,7 @@ private slots:
             Form->ShowOB();
             Form->ShowStat();
         }
-        const TStringGrid* ob = Form->sgOB;
+        const TStringGrid* ob = Ctl<TStringGrid>(*Form, "sgOB");
         const QStringList regs = Column(ob, 1);
         if (runFirst) {
             QCOMPARE(regs, (QStringList{"A002", "A001"})); // A000 took the place
@@ -193,9 +193,9 @@ private slots:
         const int r = int(regs.indexOf("A001")) + 1;
         QCOMPARE(Cell(ob, 0, r), QString::number(r));
         QCOMPARE(Cell(ob, 2, r), QString("Nothing N.N."));
-        QCOMPARE(Cell(ob, 4, r), U("Копия"));
+        QCOMPARE(Cell(ob, 4, r), Qs("Копия"));
         QCOMPARE(Cell(ob, 8, r), QString("4"));
-        QCOMPARE(Cell(ob, 9, r), U("Преимущество"));
+        QCOMPARE(Cell(ob, 9, r), Qs("Преимущество"));
         for (int c : {3, 5, 6, 7})
             QVERIFY2(ob->Cell(c, r).empty(), qPrintable(Cell(ob, c, r)));
         QCOMPARE(ob->RowCount(), regs.size() + 1);
@@ -203,7 +203,7 @@ private slots:
 
     // The user registers without a specialty after a run: the last reserve row is his.
     void registeredWithoutApplicationsOnTheDataset() {
-        Run(Form->mPrikazOr); // the reserve list now holds far fewer rows than applicants
+        Run(Ctl<QAction>(*Form, "mPrikazOr")); // the reserve list now holds far fewer rows than applicants
         TMA me;
         me.RegNom = "E001";
         me.FIO = W("Иванов И.И.");
@@ -212,12 +212,12 @@ private slots:
         MA.push_back(me);
         Form->ResetKonk();
         Form->ShowOB();
-        const TStringGrid* ob = Form->sgOB;
+        const TStringGrid* ob = Ctl<TStringGrid>(*Form, "sgOB");
         QCOMPARE(ob->RowCount(), int(MA.size()) + 1);
         for (int r = 1; r < ob->RowCount(); ++r)
             QCOMPARE(ob->Cell(1, r), MA[r - 1].RegNom);
         const int last = ob->RowCount() - 1;
-        QCOMPARE(Cell(ob, 2, last), U("Иванов И.И."));
+        QCOMPARE(Cell(ob, 2, last), Qs("Иванов И.И."));
         QCOMPARE(Cell(ob, 8, last), QString("5"));
         for (int c : {3, 5, 6, 7})
             QVERIFY(ob->Cell(c, last).empty());
@@ -230,9 +230,9 @@ private slots:
         QTest::addColumn<QString>("benefit");
         QTest::newRow("4.33") << 433 << 0 << "4.33"
                               << "";
-        QTest::newRow("4.5") << 450 << 1 << "4.5" << U("Преимущество");
-        QTest::newRow("4") << 400 << 2 << "4" << U("Вне конкурса");
-        QTest::newRow("2.6") << 260 << 3 << "2.6" << U("Без экзаменов");
+        QTest::newRow("4.5") << 450 << 1 << "4.5" << Qs("Преимущество");
+        QTest::newRow("4") << 400 << 2 << "4" << Qs("Вне конкурса");
+        QTest::newRow("2.6") << 260 << 3 << "2.6" << Qs("Без экзаменов");
         QTest::newRow("5.15, unknown benefit") << 515 << 4 << "5.15"
                                                << "";
     }
@@ -247,9 +247,9 @@ private slots:
         Form->ShowOB();
         // The separator is the system's: the tests run under the C locale.
         QCOMPARE(QLocale::system().decimalPoint(), QString("."));
-        QCOMPARE(Cell(Form->sgOB, 8, 1), average);
-        QCOMPARE(Cell(Form->sgOB, 9, 1), benefit);
-        Run(Form->mPrikazOr);
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgOB"), 8, 1), average);
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgOB"), 9, 1), benefit);
+        Run(Ctl<QAction>(*Form, "mPrikazOr"));
         QCOMPARE(Cell(Grid(0), 8, 1), average);
         QCOMPARE(Cell(Grid(0), 9, 1), benefit);
     }
@@ -274,9 +274,9 @@ private slots:
             AddApp(AddAbit(QString("A%1").arg(100 + i).toStdString()), 1, 0);
         AddAbit("C000", 0); // a copy: not counted while only originals take part
         Form->ShowStat();
-        QCOMPARE(Cell(Form->sgStat, 1, 1), QString::number(plan));
-        QCOMPARE(Cell(Form->sgStat, 1, 9), QString::number(applicants));
-        QCOMPARE(Cell(Form->sgStat, 1, 11), ratio);
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgStat"), 1, 1), QString::number(plan));
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgStat"), 1, 9), QString::number(applicants));
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgStat"), 1, 11), ratio);
     }
 
     // The statistics table as the user sees it: the header row in the button face, every
@@ -284,8 +284,8 @@ private slots:
     void statisticsPainting() {
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Form->PageControl->setCurrentWidget(Form->TabShow);
-        TStringGrid* s = Form->sgStat;
+        Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabShow"));
+        TStringGrid* s = Ctl<TStringGrid>(*Form, "sgStat");
         QApplication::processEvents();
         QVERIFY(clBtnFace() != clWindow());
         const QImage image = s->viewport()->grab().toImage();

@@ -13,8 +13,8 @@ using namespace vx;
 namespace {
 
 const QStringList kCaptions{
-    "NN",           U("РегНомер"),  U("ФИО"),       U("Специальность"),     U("Копия"),
-    U("Приоритет"), U("Сумм.балл"), U("Проф.балл"), U("Ср.балл аттестата"), U("Льгота")};
+    "NN",           Qs("РегНомер"),  Qs("ФИО"),       Qs("Специальность"),     Qs("Копия"),
+    Qs("Приоритет"), Qs("Сумм.балл"), Qs("Проф.балл"), Qs("Ср.балл аттестата"), Qs("Льгота")};
 const QList<int> kWidths{30, 60, 130, 90, 70, 70, 100, 100, 100, 100};
 
 QStringList Header(const TStringGrid* g) {
@@ -52,15 +52,15 @@ private slots:
 
     void tabsOnePerList() {
         const TFormMain& w = *Form;
-        QCOMPARE(w.PageKonk->PageCount(), 46);
+        QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->PageCount(), 46);
         QCOMPARE(MC.size(), size_t(46));
-        QCOMPARE(w.PageKonk->ActivePageIndex(), 0);
-        QCOMPARE(w.PageKonk->Caption(0), QString("140101"));
-        QCOMPARE(w.PageKonk->Caption(45), U("151001 Сокр."));
+        QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->ActivePageIndex(), 0);
+        QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->Caption(0), QString("140101"));
+        QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->Caption(45), Qs("151001 Сокр."));
         const std::vector<QObject*>& comps = w.Components();
         for (int i = 0; i < 46; ++i) {
-            QWidget* sheet = w.PageKonk->Page(i);
-            QCOMPARE(w.PageKonk->Caption(i), Q(MC[i].Code));
+            QWidget* sheet = Ctl<TButtonPages>(w, "PageKonk")->Page(i);
+            QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->Caption(i), Q(MC[i].Code));
             const QList<TStringGrid*> grids = sheet->findChildren<TStringGrid*>();
             QCOMPARE(grids.size(), 1);
             TStringGrid* grid = grids[0];
@@ -74,8 +74,8 @@ private slots:
             QCOMPARE(Form->GridBySpec(MC[i].Code), grid);
         }
         // Created after every designed component, tab by tab.
-        QVERIFY(std::find(comps.begin(), comps.end(), w.PageKonk->Page(0)) >
-                std::find(comps.begin(), comps.end(), w.sgStat));
+        QVERIFY(std::find(comps.begin(), comps.end(), Ctl<TButtonPages>(w, "PageKonk")->Page(0)) >
+                std::find(comps.begin(), comps.end(), Ctl<TStringGrid>(w, "sgStat")));
         QCOMPARE(Form->GridBySpec("140201 "), nullptr);
         QCOMPARE(Form->GridBySpec("NoSuch"), nullptr);
     }
@@ -98,14 +98,14 @@ private slots:
         }
         // Every grid holds its plan's worth of numbered rows.
         for (TStringGrid* grid : KonkGrids(*Form)) {
-            const TMC& list = MC[Form->PageKonk->IndexOf(grid->parentWidget())];
+            const TMC& list = MC[Ctl<TButtonPages>(*Form, "PageKonk")->IndexOf(grid->parentWidget())];
             QCOMPARE(grid->RowCount(), list.Plan + 1);
             QCOMPARE(Cell(grid, 0, list.Plan), QString::number(list.Plan));
         }
     }
 
     void reserveListHoldsEveryApplicant() {
-        const TStringGrid* g = Form->sgOB;
+        const TStringGrid* g = Ctl<TStringGrid>(*Form, "sgOB");
         QCOMPARE(MA.size(), size_t(1948));
         QCOMPARE(g->RowCount(), 1949);
         QCOMPARE(Header(g), kCaptions);
@@ -129,7 +129,7 @@ private slots:
         const auto three = std::find(apps.begin(), apps.end(), 3) - apps.begin();
         const auto one = std::find(apps.begin(), apps.end(), 1) - apps.begin();
         QVERIFY(size_t(three) < apps.size() && size_t(one) < apps.size());
-        const TStringGrid* g = Form->sgOB;
+        const TStringGrid* g = Ctl<TStringGrid>(*Form, "sgOB");
 
         const int r3 = int(three) + 1;
         QStringList codes, priors, sums, profs;
@@ -150,28 +150,28 @@ private slots:
         for (int c : {3, 5, 6, 7})
             QVERIFY(!Cell(g, c, r1).contains('/'));
         const TMA& a = MA[one];
-        QCOMPARE(Cell(g, 4, r1), a.Orig ? U("Оригинал") : U("Копия"));
+        QCOMPARE(Cell(g, 4, r1), a.Orig ? Qs("Оригинал") : Qs("Копия"));
         QCOMPARE(g->Cell(9, r1), LgotaName(a.Lgota));
     }
 
     void statisticsAtStart() {
-        const TStringGrid* s = Form->sgStat;
-        const QStringList labels{U("Параметр"),
-                                 U("План приема, чел."),
-                                 U("Абитуриентов в базе, чел."),
-                                 U(" - из них оригиналов, чел."),
-                                 U(" - из них копий, чел."),
-                                 U("Заявлений по специальностям, шт."),
-                                 U(" - из них оригиналов, шт."),
-                                 U(" - из них копий, шт."),
-                                 U("Прошли по конкурсу, чел."),
-                                 U("Не прошли по конкурсу, чел."),
-                                 U("Вакантных мест, шт."),
-                                 U("Конкурс по ПАЛВИС, чел./место")};
+        const TStringGrid* s = Ctl<TStringGrid>(*Form, "sgStat");
+        const QStringList labels{Qs("Параметр"),
+                                 Qs("План приема, чел."),
+                                 Qs("Абитуриентов в базе, чел."),
+                                 Qs(" - из них оригиналов, чел."),
+                                 Qs(" - из них копий, чел."),
+                                 Qs("Заявлений по специальностям, шт."),
+                                 Qs(" - из них оригиналов, шт."),
+                                 Qs(" - из них копий, шт."),
+                                 Qs("Прошли по конкурсу, чел."),
+                                 Qs("Не прошли по конкурсу, чел."),
+                                 Qs("Вакантных мест, шт."),
+                                 Qs("Конкурс по ПАЛВИС, чел./место")};
         QCOMPARE(s->RowCount(), 12);
         for (int r = 0; r < 12; ++r)
             QCOMPARE(Cell(s, 0, r), labels[r]);
-        QCOMPARE(Cell(s, 1, 0), U("Значение"));
+        QCOMPARE(Cell(s, 1, 0), Qs("Значение"));
         QCOMPARE(s->ColWidth(0), 192);
         QCOMPARE(s->ColWidth(1), 65);
         QCOMPARE(s->ColWidth(2), -1);

@@ -1,15 +1,15 @@
 // The GUI building blocks: colours, the combo adapter, the button page control, showing a
 // control, the message recorder, the component list, the wrapping button and the font choice.
-#include "app/buttonpages.h"
-#include "app/colors.h"
-#include "app/comboitems.h"
-#include "app/components.h"
-#include "app/controls.h"
-#include "app/font.h"
-#include "app/message.h"
-#include "app/wrapbutton.h"
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/colors.h"
+#include "gui/widgets/comboitems.h"
+#include "gui/widgets/components.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/font.h"
+#include "gui/widgets/message.h"
+#include "gui/widgets/wrapbutton.h"
 #include "text/cp1251.h"
-#include "views/stringgrid.h"
+#include "gui/widgets/stringgrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // application after a run, and the position forgotten by runs and registrations.
 #include "search_fixture.h"
 
-#include "app/colors.h"
-#include "app/controls.h"
+#include "gui/widgets/colors.h"
+#include "gui/widgets/controls.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -26,17 +26,17 @@ bool Choose(QComboBox* box, const char* utf8) {
 // A form that registers: the first choice on the fourth tab, the second on the first tab, so
 // that priority order and tab order differ.
 bool FillForm(TFormMain& f) {
-    f.e101a->setText(QString::fromUtf8("Петров"));
-    f.e102i->setText(QString::fromUtf8("Пётр"));
-    f.e103i->setText(QString::fromUtf8("Петрович"));
-    f.e174n->setText("10");
-    f.e175n->setText("5");
-    f.e176n->setText("1");
-    f.e140n->setText("95");
-    f.e143n->setText("95");
-    f.e158n->setText("95");
-    return Choose(f.c121r, "140106 - Энергообеспечение предприятий") &&
-           Choose(f.c122r, "140101 - Тепловые электрические станции");
+    Ctl<QLineEdit>(f, "e101a")->setText(QString::fromUtf8("Петров"));
+    Ctl<QLineEdit>(f, "e102i")->setText(QString::fromUtf8("Пётр"));
+    Ctl<QLineEdit>(f, "e103i")->setText(QString::fromUtf8("Петрович"));
+    Ctl<QLineEdit>(f, "e174n")->setText("10");
+    Ctl<QLineEdit>(f, "e175n")->setText("5");
+    Ctl<QLineEdit>(f, "e176n")->setText("1");
+    Ctl<QLineEdit>(f, "e140n")->setText("95");
+    Ctl<QLineEdit>(f, "e143n")->setText("95");
+    Ctl<QLineEdit>(f, "e158n")->setText("95");
+    return Choose(Ctl<QComboBox>(f, "c121r"), "140106 - Энергообеспечение предприятий") &&
+           Choose(Ctl<QComboBox>(f, "c122r"), "140101 - Тепловые электрические станции");
 }
 
 QPushButton* Button(TFormMain& f, const QString& name) {
@@ -78,11 +78,11 @@ void TestSearchLists::datasetAtStartUp() {
     QFETCH(QString, part);
     TWindow w;
     QVERIFY(w.Active);
-    w.F().eFind->setText(typed);
+    Ctl<QLineEdit>(w.F(), "eFind")->setText(typed);
     w.Enter();
     const TCell hit = w.Hit();
-    QCOMPARE(w.CheckHit({w.F().sgOB, col, hit.Row}), QString());
-    QVERIFY(Q(w.F().sgOB->Cell(col, hit.Row)).contains(part));
+    QCOMPARE(w.CheckHit({Ctl<TStringGrid>(w.F(), "sgOB"), col, hit.Row}), QString());
+    QVERIFY(Q(Ctl<TStringGrid>(w.F(), "sgOB")->Cell(col, hit.Row)).contains(part));
     QCOMPARE(w.Shown(), QStringList());
 }
 
@@ -104,8 +104,8 @@ void TestSearchLists::userVisitedInEveryList() {
     TFormMain& f = w.F();
     QVERIFY(FillForm(f));
     if (run == "bPrikazOr")
-        QVERIFY(Choose(f.c171u, "Копия")); // so he stays in the reserve list
-    f.bAdd->click();
+        QVERIFY(Choose(Ctl<QComboBox>(f, "c171u"), "Копия")); // so he stays in the reserve list
+    Ctl<QPushButton>(f, "bAdd")->click();
     QCOMPARE(w.Shown().size(), 1);
     Button(f, run)->click();
     QCOMPARE(w.Shown().size(), 2);
@@ -116,12 +116,12 @@ void TestSearchLists::userVisitedInEveryList() {
             if (grid->Cell(1, r) == "E001")
                 expected.push_back({grid, 1, r});
     };
-    collect(f.sgOB);
+    collect(Ctl<TStringGrid>(f, "sgOB"));
     for (int i = 0; i < w.KonkCount(); ++i)
         collect(w.Konk(i));
     QCOMPARE(int(expected.size()), rows);
     if (run == "bPrikazOr")
-        QVERIFY(expected[0].Grid == f.sgOB);
+        QVERIFY(expected[0].Grid == Ctl<TStringGrid>(f, "sgOB"));
 
     w.ShowApplication();
     w.Type("E001");

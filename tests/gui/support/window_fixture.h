@@ -1,0 +1,86 @@
+#pragma once
+// What every window test shares: the application set up once, a fresh main window with its
+// messages recorded instead of shown, the controls found by their object names, and the text
+// helpers with one name per direction.
+#include "gui/widgets/message.h"
+#include "gui/widgets/qtext.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
+#include "text/cp1251.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A text written in the source (UTF-8) as the widgets hold it.
+inline QString Qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+// A text written in the source (UTF-8) in the program's encoding, Windows-1251.
+inline std::string Cp(const char* utf8) {
+    return W(utf8);
+}
+// A text in the program's encoding, Windows-1251, as the widgets show it.
+inline QString Utf(const std::string& cp1251) {
+    return Q(cp1251);
+}
+
+// The window's control with this object name; the test stops when there is none, so that a
+// renamed control shows as such and not as a crash.
+template <class T> T* Ctl(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s of the wanted kind", name);
+    return found;
+}
+
+// A fresh main window per test.
+class TWindowFixture {
+public:
+    std::unique_ptr<TFormMain> Form;
+    std::vector<std::string> Messages; // Windows-1251, as shown
+
+    static void InitOnce() {
+        static bool done = false;
+        if (done)
+            return;
+        done = true;
+        InitApplication();
+        qApp->setQuitOnLastWindowClosed(false);
+    }
+
+    TFormMain& Make() {
+        InitOnce();
+        Messages.clear();
+        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
+        Form = std::make_unique<TFormMain>();
+        return *Form;
+    }
+
+    // Shown, active and on its first page, so that focus moves between the fields.
+    TFormMain& MakeShown() {
+        TFormMain& f = Make();
+        f.show();
+        if (!QTest::qWaitForWindowActive(&f))
+            qFatal("the main window did not become active");
+        Ctl<QTabWidget>(f, "PageControl")->setCurrentWidget(Ctl<QWidget>(f, "TabShow"));
+        return f;
+    }
+
+    void Drop() {
+        Form.reset();
+        SetMessageHook({});
+    }
+
+    QStringList MessagesQ() const {
+        QStringList out;
+        for (const std::string& m : Messages)
+            out << Q(m);
+        return out;
+    }
+};
