@@ -182,6 +182,9 @@ private slots:
                                    << "E----";
         QTest::newRow("faculties between") << "fAfBf"
                                            << "AB---";
+        // The last gap that can be filled is row 4: the compaction must not stop at row 3.
+        QTest::newRow("only row 4 empty") << "ABC-E"
+                                          << "ABCE-";
     }
     void compaction() {
         QFETCH(QString, rows);
