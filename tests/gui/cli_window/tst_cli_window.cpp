@@ -161,8 +161,9 @@ TRows Records(const QString& command, const QString& mode, const char* header) {
 class TestCliWindow : public QObject {
     Q_OBJECT
 
-    std::vector<std::string> Messages;
-    std::unique_ptr<TFormMain> Form;
+    TWindowFixture Fx;
+    std::vector<std::string>& Messages = Fx.Messages;
+    std::unique_ptr<TFormMain>& Form = Fx.Form;
 
     std::vector<TStringGrid*> KonkGrids() const {
         std::vector<TStringGrid*> grids;
@@ -173,16 +174,11 @@ class TestCliWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        InitApplication();
-        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
-        Form = std::make_unique<TFormMain>();
+        Fx.Make();
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
-    void cleanupTestCase() {
-        Form.reset();
-        SetMessageHook({});
-    }
+    void cleanupTestCase() { Fx.Drop(); }
 
     void sameAsWindow_data() {
         QTest::addColumn<QString>("button");

@@ -9,6 +9,7 @@
 #include "text/cp1251.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
@@ -39,11 +40,13 @@ template <class T> T* Ctl(const QObject& window, const char* name) {
     return found;
 }
 
-// A fresh main window per test.
+// A fresh main window per test (or one for a whole test program), and the messages shown
+// meanwhile, each with the override cursor in force when it came (-1 for none).
 class TWindowFixture {
 public:
     std::unique_ptr<TFormMain> Form;
     std::vector<std::string> Messages; // Windows-1251, as shown
+    std::vector<int> Cursors;           // parallel to Messages
 
     static void InitOnce() {
         static bool done = false;
@@ -54,10 +57,21 @@ public:
         qApp->setQuitOnLastWindowClosed(false);
     }
 
-    TFormMain& Make() {
+    // The application set up and the messages recorded from now on, for tests that build
+    // their windows themselves.
+    void Start() {
         InitOnce();
         Messages.clear();
-        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
+        Cursors.clear();
+        SetMessageHook([this](const std::string& text) {
+            Messages.push_back(text);
+            const QCursor* cursor = QApplication::overrideCursor();
+            Cursors.push_back(cursor ? int(cursor->shape()) : -1);
+        });
+    }
+
+    TFormMain& Make() {
+        Start();
         Form = std::make_unique<TFormMain>();
         return *Form;
     }

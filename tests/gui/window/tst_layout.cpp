@@ -79,13 +79,12 @@ bool ItemsFit(const QComboBox* box) {
 class TestLayout : public QObject {
     Q_OBJECT
 
+    TWindowFixture Fx;
     QFont Saved;
 
 private slots:
     void initTestCase() {
-        InitApplication();
-        qApp->setQuitOnLastWindowClosed(false);
-        SetMessageHook([](const std::string&) {});
+        Fx.Start();
         Saved = QApplication::font();
     }
     void cleanup() { QApplication::setFont(Saved); }

@@ -68,8 +68,9 @@ QString CaptionOf(const QObject* o) {
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    std::vector<std::string> Messages;
-    std::unique_ptr<TFormMain> Form;
+    TWindowFixture Fx;
+    std::vector<std::string>& Messages = Fx.Messages;
+    std::unique_ptr<TFormMain>& Form = Fx.Form;
 
     // A fresh window, shown and activated as after the program's start.
     TFormMain& Started() {
@@ -81,11 +82,7 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        InitApplication();
-        qApp->setQuitOnLastWindowClosed(false);
-        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
-    }
+    void initTestCase() { Fx.Start(); }
     void init() { Messages.clear(); }
     void cleanup() {
         Form.reset();

@@ -61,15 +61,11 @@ struct TCell {
 class TWindow {
 public:
     TWindow() {
-        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
-        Form = std::make_unique<TFormMain>();
+        Fx.Make();
         Form->show();
         Active = QTest::qWaitForWindowActive(Form.get());
     }
-    ~TWindow() {
-        Form.reset();
-        SetMessageHook({});
-    }
+    ~TWindow() { Fx.Drop(); }
     TWindow(const TWindow&) = delete;
     TWindow& operator=(const TWindow&) = delete;
 
@@ -164,8 +160,9 @@ public:
         return tab >= 0 ? "tab " + Ctl<TButtonPages>(*Form, "PageKonk")->Caption(tab) : grid->objectName();
     }
 
-    std::unique_ptr<TFormMain> Form;
-    std::vector<std::string> Messages;
+    TWindowFixture Fx;
+    std::unique_ptr<TFormMain>& Form = Fx.Form;
+    std::vector<std::string>& Messages = Fx.Messages;
     bool Active = false;
 };
 

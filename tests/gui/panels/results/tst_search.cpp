@@ -22,7 +22,7 @@ class TestSearch final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitApplication(); }
+    void initTestCase() { TWindowFixture::InitOnce(); }
 
     void stepsThroughTheGridInFront_data();
     void stepsThroughTheGridInFront();

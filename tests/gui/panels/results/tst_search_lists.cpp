@@ -53,7 +53,7 @@ class TestSearchLists final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitApplication(); }
+    void initTestCase() { TWindowFixture::InitOnce(); }
 
     void datasetAtStartUp_data();
     void datasetAtStartUp();

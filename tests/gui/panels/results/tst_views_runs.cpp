@@ -41,8 +41,8 @@ int StatValue(const TFormMain& w, int row) {
 class TestViewsRuns : public QObject {
     Q_OBJECT
 
-    TMessages Messages;
-    std::unique_ptr<TFormMain> Form;
+    TWindowFixture Fx;
+    std::unique_ptr<TFormMain>& Form = Fx.Form;
     std::vector<int> CursorDuringRun; // override cursor shapes seen while the views changed
 
     // Clicks a run's button with the first page in front, or triggers its menu item.
@@ -62,9 +62,7 @@ class TestViewsRuns : public QObject {
 
 private slots:
     void initTestCase() {
-        InitApplication();
-        Messages.Install();
-        Form = std::make_unique<TFormMain>();
+        Fx.Make();
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         // Whatever a run changes in the grids happens under the hourglass.
@@ -83,8 +81,8 @@ private slots:
     }
     void cleanupTestCase() { Form.reset(); }
     void init() {
-        Messages.Texts.clear();
-        Messages.Cursors.clear();
+        Fx.Messages.clear();
+        Fx.Cursors.clear();
         CursorDuringRun.clear();
     }
 
@@ -104,9 +102,9 @@ private slots:
         TFormMain& w = *Form;
         Run(sender);
 
-        QCOMPARE(Messages.Texts.size(), size_t(1));
-        QCOMPARE(Utf(Messages.Texts[0]), Qs("Списки сформированы!"));
-        QCOMPARE(Messages.Cursors[0], -1); // the default cursor is back before the message
+        QCOMPARE(Fx.Messages.size(), size_t(1));
+        QCOMPARE(Utf(Fx.Messages[0]), Qs("Списки сформированы!"));
+        QCOMPARE(Fx.Cursors[0], -1); // the default cursor is back before the message
         QCOMPARE(Utf(Ctl<TStatusBar>(w, "Status")->PanelText(1)), StatusText(TMode(mode)));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!CursorDuringRun.empty());
@@ -231,7 +229,7 @@ private slots:
         Run(item);
         QCOMPARE(ViewSnapshot(*Form), byButton);
         QCOMPARE(Utf(Ctl<TStatusBar>(*Form, "Status")->PanelText(1)), status);
-        QCOMPARE(Messages.Texts.size(), size_t(3));
+        QCOMPARE(Fx.Messages.size(), size_t(3));
     }
 
     // The user's column widths in the reserve list last until the next run; the specialty

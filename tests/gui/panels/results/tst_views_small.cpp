@@ -19,12 +19,12 @@ using namespace vx;
 class TestViewsSmall : public QObject {
     Q_OBJECT
 
-    TMessages Messages;
-    std::unique_ptr<TFormMain> Form;
+    TWindowFixture Fx;
+    std::unique_ptr<TFormMain>& Form = Fx.Form;
 
     void Run(QAction* item) {
         item->trigger();
-        QCOMPARE(Messages.Texts.back(), W("Списки сформированы!"));
+        QCOMPARE(Fx.Messages.back(), W("Списки сформированы!"));
     }
     TStringGrid* Grid(int k) { return Form->GridBySpec(MC[k].Code); }
     // Column c of every row below the header.
@@ -37,12 +37,10 @@ class TestViewsSmall : public QObject {
 
 private slots:
     void initTestCase() {
-        InitApplication();
-        Messages.Install();
+        TWindowFixture::InitOnce();
     }
     void init() {
-        Messages.Texts.clear();
-        Form = std::make_unique<TFormMain>();
+        Fx.Make();
     }
     void cleanup() { Form.reset(); }
 

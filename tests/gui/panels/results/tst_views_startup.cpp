@@ -36,18 +36,16 @@ QList<int> Widths(const TStringGrid* g) {
 class TestViewsStartup : public QObject {
     Q_OBJECT
 
-    TMessages Messages;
-    std::unique_ptr<TFormMain> Form;
+    TWindowFixture Fx;
+    std::unique_ptr<TFormMain>& Form = Fx.Form;
 
 private slots:
     void initTestCase() {
-        InitApplication();
-        Messages.Install();
-        Form = std::make_unique<TFormMain>();
+        Fx.Make();
     }
     void cleanupTestCase() {
         Form.reset();
-        QVERIFY(Messages.Texts.empty());
+        QVERIFY(Fx.Messages.empty());
     }
 
     void tabsOnePerList() {

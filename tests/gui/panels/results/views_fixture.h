@@ -87,18 +87,4 @@ inline int32_t AddApp(int32_t abit, int prior, int spec, int sumBal = 150, int p
     return static_cast<int32_t>(MB.size() - 1);
 }
 
-// Records the messages instead of showing them, for the life of a test program, with the
-// override cursor in force when each came (-1 for none).
-struct TMessages {
-    std::vector<std::string> Texts;
-    std::vector<int> Cursors;
-    void Install() {
-        SetMessageHook([this](const std::string& text) {
-            Texts.push_back(text);
-            const QCursor* cursor = QApplication::overrideCursor();
-            Cursors.push_back(cursor ? int(cursor->shape()) : -1);
-        });
-    }
-};
-
 } // namespace vx
