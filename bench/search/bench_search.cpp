@@ -3,16 +3,16 @@
 // dataset's size and at larger scales (the plans scaled alike, so that demand per place stays).
 //
 //   bench_search [scale ...]      (default: 1 10)
-#include "gui/widgets/message.h"
-#include "gui/window/program.h"
-#include "gui/window/unitmain.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "generator.h"
-#include "gui/widgets/qtext.h"
-#include "gui/window/runs.h"
 #include "gui/panels/results/search.h"
+#include "gui/widgets/message.h"
+#include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/program.h"
+#include "gui/window/runs.h"
+#include "gui/window/unitmain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,13 +53,14 @@ void BenchScale(int scale, int repeats) {
         list.Items.assign(list.Plan, -1);
     }
     LoadData(data.LinesA, data.LinesB);
-    Ctl<QLineEdit>(form, "eFind")->setText(Q("E001")); // the user's number: the dataset never holds it
+    form.findChild<QLineEdit*>("eFind")->setText(
+        Q("E001")); // the user's number: the dataset never holds it
 
     for (const TRun& run : kRuns) {
         form.findChild<QPushButton*>(run.Button)->click();
         long rows = 0;
         long cells = 0;
-        for (const TStringGrid* grid : SearchGrids(form)) {
+        for (const TStringGrid* grid : form.SearchGrids()) {
             rows += grid->RowCount() - 1;
             cells += static_cast<long>(grid->RowCount() - 1) * (grid->ColCount() - 1);
         }
@@ -68,7 +69,7 @@ void BenchScale(int scale, int repeats) {
         std::vector<double> times;
         for (int k = 0; k < repeats; ++k) {
             const auto start = Clock::now();
-            form.sbFindAllClick(Ctl<QToolButton>(form, "sbFindAll"));
+            form.sbFindAllClick(form.findChild<QToolButton*>("sbFindAll"));
             times.push_back(Ms(Clock::now() - start));
         }
         SetMessageHook([](const std::string&) {});

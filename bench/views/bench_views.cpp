@@ -6,14 +6,14 @@
 // The plain placement and sorting scans grow faster than linearly (at 10x a placement takes
 // seconds to minutes); by default they are timed at scale 1 only, --plain=10 or --plain=100
 // extends them (once per mode beyond 1x). The fast routines are timed at every scale.
-#include "gui/widgets/message.h"
-#include "gui/window/program.h"
-#include "gui/window/unitmain.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "generator.h"
-#include "konk/konk.h"
+#include "gui/widgets/message.h"
+#include "gui/window/program.h"
 #include "gui/window/runs.h"
+#include "gui/window/unitmain.h"
+#include "konk/konk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,7 +102,8 @@ TSplit Split(TFormMain& w, TMode mode) {
 }
 
 double Click(TFormMain& w, TMode mode) {
-    QAction* items[] = {Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"), Ctl<QAction>(w, "mKonk")};
+    QAction* items[] = {w.findChild<QAction*>("mPrikazOr"), w.findChild<QAction*>("mPrikazKop"),
+                        w.findChild<QAction*>("mKonk")};
     TClock::time_point done;
     const TMessageHook old = SetMessageHook([&](const std::string&) { done = TClock::now(); });
     const auto start = TClock::now();

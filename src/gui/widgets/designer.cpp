@@ -3,13 +3,13 @@
 
 #include "gui/widgets/components.h"
 #include "gui/widgets/dropdownlist.h"
+#include "gui/widgets/qtext.h"
 #include "gui/widgets/wrapbutton.h"
 #include "text/cp1251.h"
-#include "gui/widgets/qtext.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QBoxLayout>
 #include <QLineEdit>
 
 namespace {

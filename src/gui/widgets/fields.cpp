@@ -1,7 +1,7 @@
 #include "gui/widgets/fields.h"
 
-#include "gui/widgets/colors.h"
 #include "entry/textnorm.h"
+#include "gui/widgets/colors.h"
 #include "gui/widgets/qtext.h"
 
 #include <QCheckBox>

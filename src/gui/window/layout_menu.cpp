@@ -5,8 +5,8 @@
 
 #include "gui/panels/results/resultviews.h"
 #include "gui/widgets/designer.h"
-#include "text/cp1251.h"
 #include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
 
 #include <QLabel>
 #include <QLineEdit>

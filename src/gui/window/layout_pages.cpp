@@ -7,9 +7,9 @@
 #include "gui/panels/application/apppanel.h"
 #include "gui/panels/results/resultviews.h"
 #include "gui/widgets/designer.h"
-#include "text/cp1251.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
+#include "text/cp1251.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -40,7 +40,8 @@ void TFormMain::BuildPages() {
 }
 
 void TFormMain::BuildShowPage() {
-    TabShow = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabShow"), "Личный кабинет");
+    TabShow =
+        AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabShow"), "Личный кабинет");
     GroupShow = Designer_->Make<QGroupBox>(TabShow, "GroupShow");
     FillWith(TabShow, GroupShow, 2);
 
@@ -64,7 +65,8 @@ void TFormMain::BuildRunBox() {
     GroupBox5 = Designer_->Make<QGroupBox>(GroupShow, "GroupBox5");
     GroupBox5->setTitle(Q(W(" Формирование конкурсной ситуации ")));
     bPrikazOr = Designer_->MakeButton(GroupBox5, "bPrikazOr", "Приказ о зачислении");
-    bPrikazKop = Designer_->MakeButton(GroupBox5, "bPrikazKop", "Конкурсная ситуация по оригиналам и копиям");
+    bPrikazKop = Designer_->MakeButton(GroupBox5, "bPrikazKop",
+                                       "Конкурсная ситуация по оригиналам и копиям");
     bKonk = Designer_->MakeButton(GroupBox5, "bKonk", "Все заявления по специальностям");
     auto* layout = new QVBoxLayout(GroupBox5);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -76,17 +78,20 @@ void TFormMain::BuildRunBox() {
 }
 
 void TFormMain::BuildKonkPage() {
-    TabKonk = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabKonk"), "Конкурсная ситуация");
+    TabKonk = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabKonk"),
+                      "Конкурсная ситуация");
     Views_->BuildKonk(TabKonk, PageControl);
 }
 
 void TFormMain::BuildReservePage() {
-    TabOB = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabOB"), "Резервный список");
+    TabOB =
+        AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabOB"), "Резервный список");
     Views_->BuildReserve(TabOB);
 }
 
 void TFormMain::BuildHelpPage() {
-    TabHelp = AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabHelp"), "Справка о работе");
+    TabHelp =
+        AddPage(PageControl, Designer_->Make<QWidget>(PageControl, "TabHelp"), "Справка о работе");
     GroupBox1 = Designer_->Make<QGroupBox>(TabHelp, "GroupBox1");
     FillWith(TabHelp, GroupBox1, 2);
     Help = Designer_->Make<QPlainTextEdit>(GroupBox1, "Help");

@@ -2,10 +2,10 @@
 
 #include "gui/widgets/font.h"
 #include "gui/widgets/glyphs.h"
+#include "gui/widgets/qtext.h"
 #include "gui/window/unitabout.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
-#include "gui/widgets/qtext.h"
 
 #include <QApplication>
 

@@ -1,15 +1,13 @@
-// The competition runs started from the window: the three modes, and the reset of the lists
-// with their grids.
+// The competition runs started from the window: the three modes, each resetting the lists and
+// their grids, placing or listing, and showing the outcome in both panels.
 #include "gui/window/runs.h"
 
+#include "data/model.h"
 #include "gui/widgets/message.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/unitmain.h"
-#include "data/model.h"
 #include "konk/konk.h"
 #include "text/cp1251.h"
-#include "gui/widgets/gridops.h"
-#include "gui/widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QCursor>

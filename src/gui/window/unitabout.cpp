@@ -2,8 +2,8 @@
 
 #include "gui/widgets/font.h"
 #include "gui/widgets/glyphs.h"
-#include "text/cp1251.h"
 #include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,18 +1,18 @@
 #include "gui/window/unitmain.h"
 
-#include "gui/panels/application/apppanel.h"
-#include "gui/panels/results/resultviews.h"
-#include "gui/widgets/designer.h"
-#include "gui/widgets/controls.h"
-#include "gui/widgets/glyphs.h"
-#include "gui/widgets/statusbar.h"
-#include "gui/window/unitabout.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/loader.h"
 #include "data/model.h"
-#include "text/cp1251.h"
+#include "gui/panels/application/apppanel.h"
+#include "gui/panels/results/resultviews.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/designer.h"
+#include "gui/widgets/glyphs.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/statusbar.h"
+#include "gui/window/unitabout.h"
+#include "text/cp1251.h"
 
 #include <QApplication>
 #include <QCloseEvent>

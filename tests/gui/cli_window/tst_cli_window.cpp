@@ -6,10 +6,10 @@
 
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/message.h"
+#include "gui/widgets/stringgrid.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
-#include "gui/widgets/stringgrid.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -168,7 +168,8 @@ class TestCliWindow : public QObject {
     std::vector<TStringGrid*> KonkGrids() const {
         std::vector<TStringGrid*> grids;
         for (int i = 0; i < Ctl<TButtonPages>(*Form, "PageKonk")->PageCount(); ++i)
-            grids.push_back(Ctl<TButtonPages>(*Form, "PageKonk")->Page(i)->findChild<TStringGrid*>());
+            grids.push_back(
+                Ctl<TButtonPages>(*Form, "PageKonk")->Page(i)->findChild<TStringGrid*>());
         return grids;
     }
 
@@ -217,7 +218,8 @@ private slots:
                 const double window = WindowNumber(Utf8(Ctl<TStringGrid>(w, "sgStat"), 1, r));
                 const double cli = WindowNumber(rec[2]);
                 QVERIFY2(!std::isnan(window) && !std::isnan(cli) && window == cli,
-                         qPrintable(Text(Utf8(Ctl<TStringGrid>(w, "sgStat"), 1, r)) + " / " + Text(rec[2])));
+                         qPrintable(Text(Utf8(Ctl<TStringGrid>(w, "sgStat"), 1, r)) + " / " +
+                                    Text(rec[2])));
             }
         }
 

@@ -46,7 +46,7 @@ class TWindowFixture {
 public:
     std::unique_ptr<TFormMain> Form;
     std::vector<std::string> Messages; // Windows-1251, as shown
-    std::vector<int> Cursors;           // parallel to Messages
+    std::vector<int> Cursors;          // parallel to Messages
 
     static void InitOnce() {
         static bool done = false;

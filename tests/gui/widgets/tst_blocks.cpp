@@ -7,9 +7,9 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/font.h"
 #include "gui/widgets/message.h"
+#include "gui/widgets/stringgrid.h"
 #include "gui/widgets/wrapbutton.h"
 #include "text/cp1251.h"
-#include "gui/widgets/stringgrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/font.h"
 #include "gui/widgets/message.h"
-#include "gui/window/program.h"
 #include "gui/widgets/statusbar.h"
+#include "gui/widgets/wrapbutton.h"
+#include "gui/window/program.h"
 #include "gui/window/unitabout.h"
 #include "gui/window/unitmain.h"
-#include "gui/widgets/wrapbutton.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -103,7 +103,8 @@ private slots:
         TFormMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (QWidget* page : {Ctl<QWidget>(w, "TabShow"), Ctl<QWidget>(w, "TabKonk"), Ctl<QWidget>(w, "TabOB"), Ctl<QWidget>(w, "TabHelp")}) {
+        for (QWidget* page : {Ctl<QWidget>(w, "TabShow"), Ctl<QWidget>(w, "TabKonk"),
+                              Ctl<QWidget>(w, "TabOB"), Ctl<QWidget>(w, "TabHelp")}) {
             Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(page);
             QApplication::processEvents();
             for (QObject* o : w.Components()) {
@@ -119,7 +120,10 @@ private slots:
                     QVERIFY2(b->TextFits(), qPrintable(Where(c)));
             }
         }
-        for (QComboBox* box : {Ctl<QComboBox>(w, "c116i"), Ctl<QComboBox>(w, "c117i"), Ctl<QComboBox>(w, "c118i"), Ctl<QComboBox>(w, "c119i"), Ctl<QComboBox>(w, "c120i"), Ctl<QComboBox>(w, "c171u"), Ctl<QComboBox>(w, "c185i")})
+        for (QComboBox* box :
+             {Ctl<QComboBox>(w, "c116i"), Ctl<QComboBox>(w, "c117i"), Ctl<QComboBox>(w, "c118i"),
+              Ctl<QComboBox>(w, "c119i"), Ctl<QComboBox>(w, "c120i"), Ctl<QComboBox>(w, "c171u"),
+              Ctl<QComboBox>(w, "c185i")})
             QVERIFY2(ItemsFit(box), qPrintable(Where(box)));
         // The tabs of the pages, whole and side by side.
         QTabBar* bar = Ctl<QTabWidget>(w, "PageControl")->tabBar();

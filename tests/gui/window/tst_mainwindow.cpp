@@ -1,17 +1,17 @@
 // The main window as a user meets it: start state, menu, pages, Enter navigation, F1, the help
 // text and the About window.
-#include "gui/widgets/buttonpages.h"
-#include "gui/widgets/message.h"
-#include "gui/window/program.h"
-#include "gui/widgets/statusbar.h"
-#include "gui/window/unitabout.h"
-#include "gui/window/unitmain.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/model.h"
-#include "text/cp1251.h"
+#include "gui/widgets/buttonpages.h"
+#include "gui/widgets/message.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/program.h"
+#include "gui/window/unitabout.h"
+#include "gui/window/unitmain.h"
+#include "text/cp1251.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -35,7 +35,6 @@
 #include <memory>
 
 namespace {
-
 
 // Types text as key presses with key code 0, as characters from an input method arrive
 // (QTest's own typing takes Latin-1 only).
@@ -136,7 +135,7 @@ private slots:
         TFormMain w;
         QCOMPARE(w.windowTitle(),
                  Qs("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по "
-                   "бюджету)"));
+                    "бюджету)"));
         QCOMPARE(QCoreApplication::applicationName(), Qs("Абитрон 2009"));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         const int menu = Ctl<QMenuBar>(w, "MainMenu")->sizeHint().height();
@@ -146,10 +145,13 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The client area under the menu: tool bar, pages and status bar, 685 pixels high.
-        QCOMPARE(Ctl<QToolBar>(w, "ToolBar")->geometry().top(), Ctl<QMenuBar>(w, "MainMenu")->geometry().bottom() + 1);
+        QCOMPARE(Ctl<QToolBar>(w, "ToolBar")->geometry().top(),
+                 Ctl<QMenuBar>(w, "MainMenu")->geometry().bottom() + 1);
         QCOMPARE(Ctl<QToolBar>(w, "ToolBar")->height(), 29);
         QCOMPARE(Ctl<TStatusBar>(w, "Status")->geometry().bottom(), w.height() - 1);
-        QCOMPARE(Ctl<TStatusBar>(w, "Status")->geometry().bottom() - Ctl<QToolBar>(w, "ToolBar")->geometry().top() + 1, 685);
+        QCOMPARE(Ctl<TStatusBar>(w, "Status")->geometry().bottom() -
+                     Ctl<QToolBar>(w, "ToolBar")->geometry().top() + 1,
+                 685);
     }
 
     void menu_data() {
@@ -165,7 +167,8 @@ private slots:
             << "mKonkurs"
             << "mPrikazKop" << Qs("Конкурсная ситуация по оригиналам и копиям") << QKeySequence();
         QTest::newRow("mKonk") << "mKonkurs"
-                               << "mKonk" << Qs("Все заявления по специальностям") << QKeySequence();
+                               << "mKonk" << Qs("Все заявления по специальностям")
+                               << QKeySequence();
         QTest::newRow("mHelpWork") << "mHelp"
                                    << "mHelpWork" << Qs("О работе") << QKeySequence(Qt::Key_F1);
         QTest::newRow("mHelpAbout") << "mHelp"
@@ -191,10 +194,15 @@ private slots:
         for (QAction* a : Ctl<QMenuBar>(w, "MainMenu")->actions())
             titles << a->text();
         QCOMPARE(titles, (QList<QString>{Qs("Файл"), Qs("Конкурс"), Qs("Справка")}));
-        QCOMPARE(Ctl<QMenu>(w, "mFile")->menuAction(), Ctl<QMenuBar>(w, "MainMenu")->actions().at(0));
-        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->menuAction(), Ctl<QMenuBar>(w, "MainMenu")->actions().at(1));
-        QCOMPARE(Ctl<QMenu>(w, "mHelp")->menuAction(), Ctl<QMenuBar>(w, "MainMenu")->actions().at(2));
-        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->actions(), (QList<QAction*>{Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"), Ctl<QAction>(w, "mKonk")}));
+        QCOMPARE(Ctl<QMenu>(w, "mFile")->menuAction(),
+                 Ctl<QMenuBar>(w, "MainMenu")->actions().at(0));
+        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->menuAction(),
+                 Ctl<QMenuBar>(w, "MainMenu")->actions().at(1));
+        QCOMPARE(Ctl<QMenu>(w, "mHelp")->menuAction(),
+                 Ctl<QMenuBar>(w, "MainMenu")->actions().at(2));
+        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->actions(),
+                 (QList<QAction*>{Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"),
+                                  Ctl<QAction>(w, "mKonk")}));
     }
 
     void pagesInOrder() {
@@ -208,9 +216,11 @@ private slots:
             QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->tabText(i), captions[i]);
         }
         // The grids stand where the walks over the pages expect them.
-        QCOMPARE(Ctl<TStringGrid>(w, "sgOB")->parentWidget()->parentWidget(), Ctl<QWidget>(w, "TabOB"));
+        QCOMPARE(Ctl<TStringGrid>(w, "sgOB")->parentWidget()->parentWidget(),
+                 Ctl<QWidget>(w, "TabOB"));
         QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->parentWidget(), Ctl<QWidget>(w, "TabKonk"));
-        QVERIFY(Ctl<TStringGrid>(w, "sgStat")->parentWidget() == Ctl<QGroupBox>(w, "BoxStat") && Ctl<QGroupBox>(w, "BoxStat")->parentWidget() == Ctl<QGroupBox>(w, "GroupShow"));
+        QVERIFY(Ctl<TStringGrid>(w, "sgStat")->parentWidget() == Ctl<QGroupBox>(w, "BoxStat") &&
+                Ctl<QGroupBox>(w, "BoxStat")->parentWidget() == Ctl<QGroupBox>(w, "GroupShow"));
         QCOMPARE(Ctl<QPlainTextEdit>(w, "Help")->parentWidget(), Ctl<QGroupBox>(w, "GroupBox1"));
     }
 
@@ -344,7 +354,9 @@ private slots:
         TFormMain w;
         const QStringList faculties{Qs("ТЭФ"), Qs("ИФФ"), Qs("ЭЭФ"),  Qs("ЭМФ"),  Qs("ИВТФ"),
                                     Qs("ФЭУ"), Qs("УВЦ"), Qs("Цел."), Qs("Сокр.")};
-        for (QComboBox* box : {Ctl<QComboBox>(w, "c116i"), Ctl<QComboBox>(w, "c117i"), Ctl<QComboBox>(w, "c118i"), Ctl<QComboBox>(w, "c119i"), Ctl<QComboBox>(w, "c120i")}) {
+        for (QComboBox* box :
+             {Ctl<QComboBox>(w, "c116i"), Ctl<QComboBox>(w, "c117i"), Ctl<QComboBox>(w, "c118i"),
+              Ctl<QComboBox>(w, "c119i"), Ctl<QComboBox>(w, "c120i")}) {
             QStringList items;
             for (int i = 0; i < box->count(); ++i)
                 items << box->itemText(i);
@@ -379,7 +391,9 @@ private slots:
         QCOMPARE(Ctl<QComboBox>(w, "c185i")->maxVisibleItems(), 13);
 
         // Each specialty box holds the whole chain of specialties, nothing selected.
-        for (QComboBox* box : {Ctl<QComboBox>(w, "c121r"), Ctl<QComboBox>(w, "c122r"), Ctl<QComboBox>(w, "c123r"), Ctl<QComboBox>(w, "c124r"), Ctl<QComboBox>(w, "c125r")}) {
+        for (QComboBox* box :
+             {Ctl<QComboBox>(w, "c121r"), Ctl<QComboBox>(w, "c122r"), Ctl<QComboBox>(w, "c123r"),
+              Ctl<QComboBox>(w, "c124r"), Ctl<QComboBox>(w, "c125r")}) {
             QCOMPARE(box->count(), 46);
             QCOMPARE(box->itemText(0), Qs("140101 - Тепловые электрические станции"));
             QCOMPARE(box->currentIndex(), -1);
@@ -392,7 +406,9 @@ private slots:
         QCOMPARE(Ctl<QLineEdit>(w, "eFind")->width(), 200);
         QCOMPARE(Ctl<QToolButton>(w, "sbFind")->toolTip(), Qs("Поиск в открытом списке"));
         QCOMPARE(Ctl<QToolButton>(w, "sbFindAll")->toolTip(), Qs("Поиск по всем спискам"));
-        for (QWidget* c : std::initializer_list<QWidget*>{Ctl<QLabel>(w, "Label1"), Ctl<QLineEdit>(w, "eFind"), Ctl<QToolButton>(w, "sbFind"), Ctl<QToolButton>(w, "sbFindAll")})
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 Ctl<QLabel>(w, "Label1"), Ctl<QLineEdit>(w, "eFind"),
+                 Ctl<QToolButton>(w, "sbFind"), Ctl<QToolButton>(w, "sbFindAll")})
             QCOMPARE(c->parentWidget(), Ctl<QToolBar>(w, "ToolBar"));
         QCOMPARE(Ctl<TStatusBar>(w, "Status")->PanelCount(), 2);
         QCOMPARE(Ctl<TStatusBar>(w, "Status")->Panel(0)->width(), 20);
@@ -432,7 +448,8 @@ private slots:
             if (!e || e == Ctl<QLineEdit>(w, "e101a"))
                 continue;
             // Leaving a certificate count empty may put "0" into it; nothing else appears.
-            if (e == Ctl<QLineEdit>(w, "e174n") || e == Ctl<QLineEdit>(w, "e175n") || e == Ctl<QLineEdit>(w, "e176n"))
+            if (e == Ctl<QLineEdit>(w, "e174n") || e == Ctl<QLineEdit>(w, "e175n") ||
+                e == Ctl<QLineEdit>(w, "e176n"))
                 QVERIFY2(e->text().isEmpty() || e->text() == "0", qPrintable(e->objectName()));
             else
                 QCOMPARE(e->text(), QString());
@@ -492,7 +509,8 @@ private slots:
         TFormMain& w = Started();
         QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
         Ctl<QLineEdit>(w, "e101a")->setFocus(); // wherever the focus was before
-        QTest::mouseClick(Ctl<QPlainTextEdit>(w, "Help")->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseClick(Ctl<QPlainTextEdit>(w, "Help")->viewport(), Qt::LeftButton, {},
+                          QPoint(40, 40));
         QVERIFY(Ctl<QTabWidget>(w, "PageControl")->hasFocus());
         QVERIFY(!Ctl<QPlainTextEdit>(w, "Help")->hasFocus());
         // Entering it from the keyboard is turned away just the same.
@@ -507,7 +525,7 @@ private slots:
         const QStringList lines = Ctl<QPlainTextEdit>(w, "Help")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 44);
         QCOMPARE(lines.first(), Qs("Справка по работе с программой. Прочитайте внимательно всю "
-                                  "справку до конца, если запустили программу впервые."));
+                                   "справку до конца, если запустили программу впервые."));
         QCOMPARE(Ctl<QPlainTextEdit>(w, "Help")->document()->blockCount(), 44);
         const QString text = Ctl<QPlainTextEdit>(w, "Help")->toPlainText();
         for (const char* part :

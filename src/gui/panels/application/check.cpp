@@ -1,16 +1,16 @@
 // The check of the whole application form before registration, and the exit handlers that tidy
 // the name and count fields as the user leaves them.
-#include "gui/widgets/colors.h"
-#include "gui/widgets/components.h"
-#include "gui/panels/application/apppanel.h"
 #include "conf/store.h"
 #include "entry/rules.h"
 #include "entry/scores.h"
 #include "entry/textnorm.h"
-#include "gui/widgets/fields.h"
+#include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
-#include "text/cp1251.h"
+#include "gui/widgets/colors.h"
+#include "gui/widgets/components.h"
+#include "gui/widgets/fields.h"
 #include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
 
 #include <QComboBox>
 #include <QLineEdit>

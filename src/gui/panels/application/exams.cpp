@@ -1,9 +1,9 @@
 // Exam fields painted for the chosen specialties, and the colour resets of the form.
-#include "gui/widgets/colors.h"
-#include "gui/panels/application/apppanel.h"
 #include "conf/store.h"
 #include "entry/scores.h"
+#include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
+#include "gui/widgets/colors.h"
 #include "gui/widgets/qtext.h"
 
 #include <QComboBox>

@@ -2,13 +2,13 @@
 // rows, the exam results, the certificate and the registration button.
 #include "gui/panels/application/apppanel.h"
 
+#include "conf/names.h"
 #include "gui/widgets/comboitems.h"
 #include "gui/widgets/components.h"
 #include "gui/widgets/designer.h"
 #include "gui/widgets/glyphs.h"
-#include "conf/names.h"
-#include "text/cp1251.h"
 #include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -118,7 +118,8 @@ void TApplicationPanel::BuildApplicant(QGridLayout* grid) {
 }
 
 void TApplicationPanel::BuildPriorities(QGridLayout* grid) {
-    QLabel* lSpec = Designer_.MakeLabel(GroupBox4, "lSpec", "Специальности в порядке приоритета", true);
+    QLabel* lSpec =
+        Designer_.MakeLabel(GroupBox4, "lSpec", "Специальности в порядке приоритета", true);
     QLabel* Label2 = Designer_.MakeLabel(GroupBox4, "Label2", "Группы");
     QLabel* Label3 = Designer_.MakeLabel(GroupBox4, "Label3", "Специальности");
 
@@ -171,14 +172,10 @@ void TApplicationPanel::BuildExams(QGridLayout* grid) {
         const char* Caption;
     };
     static constexpr TExam kExams[] = {
-        {"l1B0i", "e140n", "Математика"},
-        {"l1B1i", "e143n", "Физика"},
-        {"l1B2i", "e146n", "Информатика и ИКТ"},
-        {"l1B3i", "e149n", "История"},
-        {"l1B4i", "e152n", "Обществознание"},
-        {"l1B5i", "e155n", "Рисунок"},
-        {"l1B6i", "e158n", "Русский язык"},
-        {"l1B7i", "e161n", "Иностранный язык"},
+        {"l1B0i", "e140n", "Математика"},        {"l1B1i", "e143n", "Физика"},
+        {"l1B2i", "e146n", "Информатика и ИКТ"}, {"l1B3i", "e149n", "История"},
+        {"l1B4i", "e152n", "Обществознание"},    {"l1B5i", "e155n", "Рисунок"},
+        {"l1B6i", "e158n", "Русский язык"},      {"l1B7i", "e161n", "Иностранный язык"},
     };
     static_assert(std::size(kExams) == std::tuple_size_v<decltype(Exams_)>);
     grid->addWidget(lResult, 0, 0, 1, 2);

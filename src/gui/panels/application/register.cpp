@@ -1,15 +1,15 @@
 // Registration of the user's own application as applicant "E001".
-#include "gui/widgets/message.h"
-#include "gui/panels/application/apppanel.h"
 #include "conf/catalogue.h"
 #include "conf/names.h"
 #include "conf/store.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "entry/scores.h"
+#include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
-#include "text/cp1251.h"
+#include "gui/widgets/message.h"
 #include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

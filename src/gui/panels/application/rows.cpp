@@ -1,9 +1,9 @@
 #include "gui/panels/application/rows.h"
 
-#include "gui/widgets/comboitems.h"
-#include "gui/panels/application/apppanel.h"
 #include "conf/names.h"
 #include "conf/store.h"
+#include "gui/panels/application/apppanel.h"
+#include "gui/widgets/comboitems.h"
 #include "gui/widgets/qtext.h"
 
 #include <QComboBox>

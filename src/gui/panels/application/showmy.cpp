@@ -1,12 +1,12 @@
 // The user's priority rows painted after a competition run: light green where his application
 // passes in that specialty's list, light red where it does not.
-#include "gui/widgets/colors.h"
-#include "gui/panels/application/apppanel.h"
 #include "conf/catalogue.h"
 #include "data/model.h"
+#include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
-#include "konk/konk.h"
+#include "gui/widgets/colors.h"
 #include "gui/widgets/qtext.h"
+#include "konk/konk.h"
 
 #include <QComboBox>
 

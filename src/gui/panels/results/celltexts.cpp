@@ -2,8 +2,8 @@
 #include "conf/names.h"
 
 #include "data/model.h"
-#include "text/cp1251.h"
 #include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
 #include "gui/panels/results/colordraw.h"
 
-#include "gui/widgets/colors.h"
-#include "gui/panels/results/resultviews.h"
 #include "data/model.h"
+#include "gui/panels/results/resultviews.h"
+#include "gui/widgets/colors.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 
@@ -21,7 +21,7 @@ QColor TResultViews::ListCellFill(const TStringGrid* grid, int col, int row) {
 }
 
 void TResultViews::ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
-                              const QRect& rect) {
+                                 const QRect& rect) {
     if (!sender)
         return;
     const QColor fill = ListCellFill(sender, col, row);

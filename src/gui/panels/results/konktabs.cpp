@@ -1,16 +1,16 @@
 // The specialty tabs and their grids, the reserve grid's header, and the lookups of grids.
+#include "conf/catalogue.h"
+#include "data/lists.h"
+#include "data/model.h"
+#include "gui/panels/results/celltexts.h"
+#include "gui/panels/results/resultviews.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/components.h"
 #include "gui/widgets/controls.h"
-#include "gui/panels/results/resultviews.h"
-#include "conf/catalogue.h"
-#include "data/lists.h"
-#include "konk/konk.h"
-#include "data/model.h"
-#include "gui/widgets/qtext.h"
-#include "gui/panels/results/celltexts.h"
 #include "gui/widgets/gridops.h"
+#include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
+#include "konk/konk.h"
 
 #include <QTabWidget>
 

@@ -1,14 +1,14 @@
 #include "gui/panels/results/search.h"
 
+#include "conf/store.h"
+#include "entry/textnorm.h"
+#include "gui/panels/results/resultviews.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/message.h"
-#include "gui/panels/results/resultviews.h"
-#include "conf/store.h"
-#include "entry/textnorm.h"
-#include "text/cp1251.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
+#include "text/cp1251.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>

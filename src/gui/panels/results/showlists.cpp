@@ -1,10 +1,10 @@
 // The specialty grids and the reserve list written from the lists.
-#include "gui/panels/results/resultviews.h"
 #include "data/model.h"
 #include "data/reserve.h"
 #include "gui/panels/results/celltexts.h"
-#include "gui/widgets/gridops.h"
 #include "gui/panels/results/listrows.h"
+#include "gui/panels/results/resultviews.h"
+#include "gui/widgets/gridops.h"
 #include "gui/widgets/stringgrid.h"
 
 #include <algorithm>

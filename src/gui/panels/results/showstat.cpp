@@ -1,10 +1,10 @@
 // The statistics table: the plan, the dataset's applicants and applications, the last run.
-#include "gui/widgets/colors.h"
-#include "gui/panels/results/resultviews.h"
-#include "konk/stats.h"
-#include "gui/widgets/qtext.h"
 #include "gui/panels/results/celltexts.h"
+#include "gui/panels/results/resultviews.h"
+#include "gui/widgets/colors.h"
+#include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
+#include "konk/stats.h"
 
 #include <QPainter>
 
@@ -24,7 +24,7 @@ void TResultViews::ShowStat() {
 }
 
 void TResultViews::sgStatDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
-                               const QRect& rect) {
+                                  const QRect& rect) {
     if (!sender)
         return;
     painter.save();

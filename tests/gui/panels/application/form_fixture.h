@@ -2,16 +2,16 @@
 // A fresh main window per test, driven as a user drives it: choices in the boxes raise
 // `activated` exactly as a selection in the drop-down list does, messages are recorded instead
 // of shown, colours are read back from the controls.
-#include "gui/widgets/colors.h"
-#include "gui/widgets/message.h"
-#include "gui/window/program.h"
-#include "gui/window/unitmain.h"
-#include "window_fixture.h"
 #include "conf/names.h"
 #include "conf/store.h"
 #include "entry/scores.h"
-#include "text/cp1251.h"
+#include "gui/widgets/colors.h"
+#include "gui/widgets/message.h"
 #include "gui/widgets/qtext.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
+#include "text/cp1251.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,12 +35,17 @@ public:
         // Looked up on the form alone: the window holds thousands of controls.
         const QWidget& f = *Ctl<QWidget>(*Form, "GroupBox4");
         if (fak)
-            return {Ctl<QComboBox>(f, "c116i"), Ctl<QComboBox>(f, "c117i"), Ctl<QComboBox>(f, "c118i"), Ctl<QComboBox>(f, "c119i"), Ctl<QComboBox>(f, "c120i")};
-        return {Ctl<QComboBox>(f, "c121r"), Ctl<QComboBox>(f, "c122r"), Ctl<QComboBox>(f, "c123r"), Ctl<QComboBox>(f, "c124r"), Ctl<QComboBox>(f, "c125r")};
+            return {Ctl<QComboBox>(f, "c116i"), Ctl<QComboBox>(f, "c117i"),
+                    Ctl<QComboBox>(f, "c118i"), Ctl<QComboBox>(f, "c119i"),
+                    Ctl<QComboBox>(f, "c120i")};
+        return {Ctl<QComboBox>(f, "c121r"), Ctl<QComboBox>(f, "c122r"), Ctl<QComboBox>(f, "c123r"),
+                Ctl<QComboBox>(f, "c124r"), Ctl<QComboBox>(f, "c125r")};
     }
     std::vector<QLineEdit*> Exams() const {
         const QWidget& f = *Ctl<QWidget>(*Form, "GroupBox4");
-        return {Ctl<QLineEdit>(f, "e140n"), Ctl<QLineEdit>(f, "e143n"), Ctl<QLineEdit>(f, "e146n"), Ctl<QLineEdit>(f, "e149n"), Ctl<QLineEdit>(f, "e152n"), Ctl<QLineEdit>(f, "e155n"), Ctl<QLineEdit>(f, "e158n"), Ctl<QLineEdit>(f, "e161n")};
+        return {Ctl<QLineEdit>(f, "e140n"), Ctl<QLineEdit>(f, "e143n"), Ctl<QLineEdit>(f, "e146n"),
+                Ctl<QLineEdit>(f, "e149n"), Ctl<QLineEdit>(f, "e152n"), Ctl<QLineEdit>(f, "e155n"),
+                Ctl<QLineEdit>(f, "e158n"), Ctl<QLineEdit>(f, "e161n")};
     }
 };
 

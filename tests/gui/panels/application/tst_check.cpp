@@ -1,7 +1,7 @@
 // The check of the application form: levels, yellow marks, the required exams of the chosen
 // specialties, the certificate counts, and the tidying of fields as the user leaves them.
-#include "gui/widgets/fields.h"
 #include "form_fixture.h"
+#include "gui/widgets/fields.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -188,7 +188,10 @@ private slots:
         F().CheckForm();
         QCOMPARE(int(F().ErrLevel()), yellow.isEmpty() ? 1 : 3);
         QCOMPARE(Yellow(), yellow);
-        QCOMPARE((QStringList{Ctl<QLineEdit>(F(), "e174n")->text(), Ctl<QLineEdit>(F(), "e175n")->text(), Ctl<QLineEdit>(F(), "e176n")->text()}), after);
+        QCOMPARE(
+            (QStringList{Ctl<QLineEdit>(F(), "e174n")->text(), Ctl<QLineEdit>(F(), "e175n")->text(),
+                         Ctl<QLineEdit>(F(), "e176n")->text()}),
+            after);
     }
 
     void secondCheckStartsClean() {
@@ -245,7 +248,8 @@ private slots:
         QFETCH(QString, clean);
         Fx.Drop();
         Fx.MakeShown();
-        for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e101a"), Ctl<QLineEdit>(F(), "e102i"), Ctl<QLineEdit>(F(), "e103i")}) {
+        for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e101a"), Ctl<QLineEdit>(F(), "e102i"),
+                             Ctl<QLineEdit>(F(), "e103i")}) {
             e->setFocus();
             QVERIFY(e->hasFocus());
             e->clear();
@@ -264,7 +268,8 @@ private slots:
         Ctl<QLineEdit>(F(), "e101a")->setFocus();
         Ctl<QLineEdit>(F(), "e101a")->setText(text);
         Ctl<QLineEdit>(F(), "e102i")->setFocus();
-        QCOMPARE(Ctl<QLineEdit>(F(), "e101a")->text(), Qs("Ивановй") + QString(29999, QChar(0x0439)));
+        QCOMPARE(Ctl<QLineEdit>(F(), "e101a")->text(),
+                 Qs("Ивановй") + QString(29999, QChar(0x0439)));
     }
 
     void leavingCountField_data() {
@@ -290,7 +295,8 @@ private slots:
         QFETCH(QString, after);
         Fx.Drop();
         Fx.MakeShown();
-        for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e174n"), Ctl<QLineEdit>(F(), "e175n"), Ctl<QLineEdit>(F(), "e176n")}) {
+        for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e174n"), Ctl<QLineEdit>(F(), "e175n"),
+                             Ctl<QLineEdit>(F(), "e176n")}) {
             e->setFocus();
             e->clear();
             Type(e, typed);

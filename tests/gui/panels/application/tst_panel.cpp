@@ -1,8 +1,8 @@
 // The five priority rows as the user edits them: choices by selection, delete buttons,
 // compaction, exam colouring; the rows' invariants are checked after every action.
-#include "gui/widgets/fields.h"
-#include "gui/panels/application/rows.h"
 #include "form_fixture.h"
+#include "gui/panels/application/rows.h"
+#include "gui/widgets/fields.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -24,8 +24,10 @@ class TestPanel : public QObject {
 
     TFormMain& F() { return *Fx.Form; }
     QToolButton* Del(int row) {
-        QToolButton* b[] = {Ctl<QToolButton>(F(), "sbDelSpec1"), Ctl<QToolButton>(F(), "sbDelSpec2"), Ctl<QToolButton>(F(), "sbDelSpec3"), Ctl<QToolButton>(F(), "sbDelSpec4"),
-                            Ctl<QToolButton>(F(), "sbDelSpec5")};
+        QToolButton* b[] = {
+            Ctl<QToolButton>(F(), "sbDelSpec1"), Ctl<QToolButton>(F(), "sbDelSpec2"),
+            Ctl<QToolButton>(F(), "sbDelSpec3"), Ctl<QToolButton>(F(), "sbDelSpec4"),
+            Ctl<QToolButton>(F(), "sbDelSpec5")};
         return b[row - 1];
     }
     void Rest() {
@@ -65,7 +67,8 @@ private slots:
         QCOMPARE(Selected(Fx.Spec(2)), Qs(kEes));
         for (int r : {1, 3, 4, 5})
             QVERIFY(Fx.Spec(r)->findText(Qs(kEes)) < 0);
-        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e140n")) && IsGreen(Ctl<QLineEdit>(F(), "e143n")) && IsGreen(Ctl<QLineEdit>(F(), "e158n")));
+        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e140n")) && IsGreen(Ctl<QLineEdit>(F(), "e143n")) &&
+                IsGreen(Ctl<QLineEdit>(F(), "e158n")));
         QVERIFY(IsWindow(Ctl<QLineEdit>(F(), "e146n")) && IsWindow(Ctl<QLineEdit>(F(), "e161n")));
         Rest();
     }
@@ -141,7 +144,8 @@ private slots:
         QVERIFY(Choose(Fx.Spec(2), Qs(kPmi)));
         QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e143n")) && IsGreen(Ctl<QLineEdit>(F(), "e146n")));
         Del(1)->click();
-        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e140n")) && IsGreen(Ctl<QLineEdit>(F(), "e146n")) && IsGreen(Ctl<QLineEdit>(F(), "e158n")));
+        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e140n")) && IsGreen(Ctl<QLineEdit>(F(), "e146n")) &&
+                IsGreen(Ctl<QLineEdit>(F(), "e158n")));
         QVERIFY(IsWindow(Ctl<QLineEdit>(F(), "e143n")));
         QVERIFY(Fx.Spec(2)->findText(Qs(kTes)) < 0 || Selected(Fx.Fak(2)).isEmpty());
         for (int r : {1, 3, 4, 5})

@@ -1,11 +1,11 @@
 // Registration of the user's application as the user does it: fill the form, click
 // "Регистрация заявления" (or press Enter on it), then read MA/MB, the messages, the status
 // bar, the reserve list and the statistics.
-#include "gui/widgets/statusbar.h"
 #include "conf/catalogue.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "form_fixture.h"
+#include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 
 #include <QPushButton>
@@ -124,7 +124,8 @@ private slots:
         QVERIFY(row > 0);
         QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgOB")->Cell(2, row)), Qs("Иванов И.И."));
         QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgOB")->Cell(3, row)), Qs("140101/010501"));
-        QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgStat")->Cell(1, 2)), QString::number(applicants.toInt() + 1));
+        QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgStat")->Cell(1, 2)),
+                 QString::number(applicants.toInt() + 1));
         QCOMPARE(Q(Ctl<TStringGrid>(F(), "sgStat")->Cell(1, 5)), QString::number(MB.size()));
 
         // The check removed the green of the exams; the rows are plain.
@@ -300,7 +301,8 @@ private slots:
         const TStored before = Stored();
         const QString status = Status();
         if (field == "e174n" || field == "e175n" || field == "e176n") {
-            for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e174n"), Ctl<QLineEdit>(F(), "e175n"), Ctl<QLineEdit>(F(), "e176n")})
+            for (QLineEdit* e : {Ctl<QLineEdit>(F(), "e174n"), Ctl<QLineEdit>(F(), "e175n"),
+                                 Ctl<QLineEdit>(F(), "e176n")})
                 e->setText("0");
         }
         F().findChild<QLineEdit*>(field)->setText(text);
@@ -337,7 +339,8 @@ private slots:
         QTest::keyClick(Ctl<QPushButton>(F(), "bAdd"), Qt::Key_Return);
         QCOMPARE(Fx.MessagesQ(), QStringList{Qs(kFirst)});
         QCOMPARE(MA.size(), DatasetA + 1);
-        QTest::keyClick(Ctl<QPushButton>(F(), "bAdd"), Qt::Key_Space); // other keys are the button's own
+        QTest::keyClick(Ctl<QPushButton>(F(), "bAdd"),
+                        Qt::Key_Space); // other keys are the button's own
         QCOMPARE(Fx.MessagesQ(), (QStringList{Qs(kFirst), Qs(kAgain)}));
     }
 

@@ -1,9 +1,9 @@
 // The user's rows after a competition run: light green where his application passes, light red
 // where it does not; and his row in the lists, the reserve list and the statistics.
-#include "gui/widgets/statusbar.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "form_fixture.h"
+#include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 
 #include <QDir>
@@ -235,7 +235,8 @@ private slots:
         Ctl<QPushButton>(F(), "bAdd")->click();
         QCOMPARE(Fx.MessagesQ(),
                  QStringList{Qs("Проверьте корректность данных в выделенных полях!")});
-        QVERIFY(IsYellow(Ctl<QLineEdit>(F(), "e101a")) && IsYellow(Ctl<QLineEdit>(F(), "e143n")) && IsYellow(Ctl<QLineEdit>(F(), "e176n")));
+        QVERIFY(IsYellow(Ctl<QLineEdit>(F(), "e101a")) && IsYellow(Ctl<QLineEdit>(F(), "e143n")) &&
+                IsYellow(Ctl<QLineEdit>(F(), "e176n")));
         Grab(F(), "refused.png");
     }
 };

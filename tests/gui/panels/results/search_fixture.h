@@ -3,11 +3,11 @@
 // and say where the last hit stands.
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/message.h"
+#include "gui/widgets/qtext.h"
+#include "gui/widgets/stringgrid.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
-#include "gui/widgets/qtext.h"
-#include "gui/widgets/stringgrid.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -92,13 +92,19 @@ public:
                 grid->SetCell(c, r, std::string());
     }
 
-    void Type(const char* utf8) { Ctl<QLineEdit>(*Form, "eFind")->setText(QString::fromUtf8(utf8)); }
+    void Type(const char* utf8) {
+        Ctl<QLineEdit>(*Form, "eFind")->setText(QString::fromUtf8(utf8));
+    }
     void Enter() { QTest::keyClick(Ctl<QLineEdit>(*Form, "eFind"), Qt::Key_Return); }
     void ClickFind() { QTest::mouseClick(Ctl<QToolButton>(*Form, "sbFind"), Qt::LeftButton); }
     void ClickFindAll() { QTest::mouseClick(Ctl<QToolButton>(*Form, "sbFindAll"), Qt::LeftButton); }
 
-    void ShowReserve() { Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabOB")); }
-    void ShowApplication() { Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabShow")); }
+    void ShowReserve() {
+        Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabOB"));
+    }
+    void ShowApplication() {
+        Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabShow"));
+    }
     // "Конкурсная ситуация" in front with tab i, chosen by its button as the user would.
     void ShowKonk(int i) {
         Ctl<QTabWidget>(*Form, "PageControl")->setCurrentWidget(Ctl<QWidget>(*Form, "TabKonk"));
@@ -157,7 +163,8 @@ public:
         if (grid == Ctl<TStringGrid>(*Form, "sgOB"))
             return "sgOB";
         const int tab = Ctl<TButtonPages>(*Form, "PageKonk")->IndexOf(grid->parentWidget());
-        return tab >= 0 ? "tab " + Ctl<TButtonPages>(*Form, "PageKonk")->Caption(tab) : grid->objectName();
+        return tab >= 0 ? "tab " + Ctl<TButtonPages>(*Form, "PageKonk")->Caption(tab)
+                        : grid->objectName();
     }
 
     TWindowFixture Fx;

@@ -242,7 +242,8 @@ void TestSearch::noGridInFrontKeepsTheHit() {
     w.ShowApplication();
     w.ClickFind();
     QCOMPARE(w.Shown(), QStringList{kNotFound});
-    QVERIFY(w.Hit().Grid == Ctl<TStringGrid>(w.F(), "sgOB") && w.Hit().Col == 5 && w.Hit().Row == 2);
+    QVERIFY(w.Hit().Grid == Ctl<TStringGrid>(w.F(), "sgOB") && w.Hit().Col == 5 &&
+            w.Hit().Row == 2);
     w.Enter();
     QCOMPARE(w.CheckHit({w.Konk(4), 1, 1}), QString());
 }

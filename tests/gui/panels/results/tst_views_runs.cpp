@@ -2,9 +2,9 @@
 // grids, the reserve list, the statistics, the status bar and the message show after each.
 #include "views_fixture.h"
 
+#include "gui/panels/results/colordraw.h"
 #include "gui/widgets/colors.h"
 #include "gui/widgets/statusbar.h"
-#include "gui/panels/results/colordraw.h"
 
 #include <QAction>
 #include <QCursor>
@@ -27,7 +27,7 @@ QString StatusText(TMode mode) {
         return Qs("Сформирована конкурсная ситуация по оригиналам и копиям");
     case kKonk:
         return Qs("Сформированы списки заявлений по специальностям (зеленый цвет соответствует "
-                 "плану приема)");
+                  "плану приема)");
     }
     return {};
 }

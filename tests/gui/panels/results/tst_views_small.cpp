@@ -3,8 +3,8 @@
 // formats of the cells and of the statistics, and the grid routines.
 #include "views_fixture.h"
 
-#include "gui/widgets/colors.h"
 #include "gui/panels/results/colordraw.h"
+#include "gui/widgets/colors.h"
 #include "gui/widgets/gridops.h"
 
 #include <QAction>
@@ -36,12 +36,8 @@ class TestViewsSmall : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        TWindowFixture::InitOnce();
-    }
-    void init() {
-        Fx.Make();
-    }
+    void initTestCase() { TWindowFixture::InitOnce(); }
+    void init() { Fx.Make(); }
     void cleanup() { Form.reset(); }
 
     // A better newcomer displaces the holder of the only place; the displaced applicant finds
@@ -57,7 +53,8 @@ private slots:
         QCOMPARE(Column(Grid(0), 1), QStringList{"A001"});
         QCOMPARE(Column(Grid(1), 1), QStringList{"A000"});
         QCOMPARE(Column(Grid(1), 5), QStringList{"2"});
-        QCOMPARE(Column(Ctl<TStringGrid>(*Form, "sgOB"), 1), QStringList{"A002"}); // the copy waits in reserve
+        QCOMPARE(Column(Ctl<TStringGrid>(*Form, "sgOB"), 1),
+                 QStringList{"A002"}); // the copy waits in reserve
         QCOMPARE(Column(Ctl<TStringGrid>(*Form, "sgOB"), 0), QStringList{"1"});
 
         Run(Ctl<QAction>(*Form, "mPrikazKop"));
@@ -201,7 +198,8 @@ private slots:
 
     // The user registers without a specialty after a run: the last reserve row is his.
     void registeredWithoutApplicationsOnTheDataset() {
-        Run(Ctl<QAction>(*Form, "mPrikazOr")); // the reserve list now holds far fewer rows than applicants
+        Run(Ctl<QAction>(*Form,
+                         "mPrikazOr")); // the reserve list now holds far fewer rows than applicants
         TMA me;
         me.RegNom = "E001";
         me.FIO = W("Иванов И.И.");

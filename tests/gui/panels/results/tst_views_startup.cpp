@@ -12,9 +12,16 @@ using namespace vx;
 
 namespace {
 
-const QStringList kCaptions{
-    "NN",           Qs("РегНомер"),  Qs("ФИО"),       Qs("Специальность"),     Qs("Копия"),
-    Qs("Приоритет"), Qs("Сумм.балл"), Qs("Проф.балл"), Qs("Ср.балл аттестата"), Qs("Льгота")};
+const QStringList kCaptions{"NN",
+                            Qs("РегНомер"),
+                            Qs("ФИО"),
+                            Qs("Специальность"),
+                            Qs("Копия"),
+                            Qs("Приоритет"),
+                            Qs("Сумм.балл"),
+                            Qs("Проф.балл"),
+                            Qs("Ср.балл аттестата"),
+                            Qs("Льгота")};
 const QList<int> kWidths{30, 60, 130, 90, 70, 70, 100, 100, 100, 100};
 
 QStringList Header(const TStringGrid* g) {
@@ -40,9 +47,7 @@ class TestViewsStartup : public QObject {
     std::unique_ptr<TFormMain>& Form = Fx.Form;
 
 private slots:
-    void initTestCase() {
-        Fx.Make();
-    }
+    void initTestCase() { Fx.Make(); }
     void cleanupTestCase() {
         Form.reset();
         QVERIFY(Fx.Messages.empty());
@@ -96,7 +101,8 @@ private slots:
         }
         // Every grid holds its plan's worth of numbered rows.
         for (TStringGrid* grid : KonkGrids(*Form)) {
-            const TMC& list = MC[Ctl<TButtonPages>(*Form, "PageKonk")->IndexOf(grid->parentWidget())];
+            const TMC& list =
+                MC[Ctl<TButtonPages>(*Form, "PageKonk")->IndexOf(grid->parentWidget())];
             QCOMPARE(grid->RowCount(), list.Plan + 1);
             QCOMPARE(Cell(grid, 0, list.Plan), QString::number(list.Plan));
         }

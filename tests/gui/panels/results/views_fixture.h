@@ -1,15 +1,15 @@
 #pragma once
 // The main window for the tests of the result views, and small hand-made datasets laid over
 // the catalogue's lists (each list keeps its code, so its grid is found by it).
+#include "data/model.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/message.h"
-#include "gui/window/program.h"
-#include "gui/window/unitmain.h"
-#include "data/model.h"
-#include "konk/konk.h"
-#include "text/cp1251.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/program.h"
+#include "gui/window/unitmain.h"
+#include "konk/konk.h"
+#include "text/cp1251.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <vector>
 
 namespace vx {
-
 
 inline QString Cell(const TStringGrid* grid, int col, int row) {
     return Q(grid->Cell(col, row));
@@ -53,7 +52,8 @@ inline QStringList ViewSnapshot(const TFormMain& form) {
     QStringList out;
     for (TStringGrid* g : KonkGrids(form))
         out << Snapshot(g);
-    out << "sgOB" << Snapshot(Ctl<TStringGrid>(form, "sgOB")) << "sgStat" << Snapshot(Ctl<TStringGrid>(form, "sgStat"));
+    out << "sgOB" << Snapshot(Ctl<TStringGrid>(form, "sgOB")) << "sgStat"
+        << Snapshot(Ctl<TStringGrid>(form, "sgStat"));
     return out;
 }
 
