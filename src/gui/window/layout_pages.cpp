@@ -1,4 +1,4 @@
-// Layout of the four pages; the application form itself is in layout_form.cpp.
+// Layout of the four pages; the application form and the result views build their own parts.
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/colors.h"
 #include "gui/window/helptext.h"

@@ -2,9 +2,9 @@
 #include "data/model.h"
 #include "data/reserve.h"
 #include "gui/panels/results/celltexts.h"
+#include "gui/panels/results/gridops.h"
 #include "gui/panels/results/listrows.h"
 #include "gui/panels/results/resultviews.h"
-#include "gui/widgets/gridops.h"
 #include "gui/widgets/stringgrid.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "views_fixture.h"
 
 #include "gui/panels/results/colordraw.h"
+#include "gui/panels/results/gridops.h"
 #include "gui/widgets/colors.h"
-#include "gui/widgets/gridops.h"
 
 #include <QAction>
 #include <QImage>

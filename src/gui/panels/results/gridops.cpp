@@ -1,4 +1,4 @@
-#include "gui/widgets/gridops.h"
+#include "gui/panels/results/gridops.h"
 
 #include "gui/panels/results/celltexts.h"
 #include "gui/widgets/stringgrid.h"
