@@ -329,6 +329,39 @@ private slots:
         QCOMPARE(w.ComponentCount(), count - 1);
     }
 
+    // The walks that must meet the components in design order (the form check, the grid in
+    // front, the search of all lists) rely on this order, whichever part of the window builds
+    // a component; the specialty tabs and their grids follow, a sheet before its grid.
+    void designOrder() {
+        TFormMain w;
+        const QStringList designed = {
+            "MainMenu",  "mFile",      "mExit",     "mKonkurs",   "mPrikazOr",   "mPrikazKop",
+            "mKonk",     "mHelp",      "mHelpWork", "mHelpAbout", "ToolBar",     "Label1",
+            "eFind",     "sbFind",     "sbFindAll", "Status",     "PageControl", "TabShow",
+            "GroupShow", "GroupBox4",  "lAbit",     "lFam",       "e101a",       "lName",
+            "e102i",     "lOtc",       "e103i",     "lAtt",       "c171u",       "lLgot",
+            "c185i",     "lSpec",      "Label2",    "Label3",     "lSpec1",      "c116i",
+            "c121r",     "sbDelSpec1", "lSpec2",    "c117i",      "c122r",       "sbDelSpec2",
+            "lSpec3",    "c118i",      "c123r",     "sbDelSpec3", "lSpec4",      "c119i",
+            "c124r",     "sbDelSpec4", "lSpec5",    "c120i",      "c125r",       "sbDelSpec5",
+            "lResult",   "l1B0i",      "e140n",     "l1B1i",      "e143n",       "l1B2i",
+            "e146n",     "l1B3i",      "e149n",     "l1B4i",      "e152n",       "l1B5i",
+            "e155n",     "l1B6i",      "e158n",     "l1B7i",      "e161n",       "lBallsAtt",
+            "lNum5",     "e174n",      "lNum4",     "e175n",      "lNum3",       "e176n",
+            "bAdd",      "BoxStat",    "sgStat",    "GroupBox5",  "bPrikazOr",   "bPrikazKop",
+            "bKonk",     "TabKonk",    "PageKonk",  "TabOB",      "BoxOB",       "sgOB",
+            "TabHelp",   "GroupBox1",  "Help"};
+        QStringList names;
+        for (QObject* c : w.Components())
+            names << c->objectName();
+        QCOMPARE(names.mid(0, designed.size()), designed);
+        QVERIFY(names.size() > designed.size() + 1);
+        for (qsizetype i = designed.size(); i + 1 < names.size(); i += 2) {
+            QCOMPARE(names[i], QString("Tab%1").arg(i + 1));
+            QCOMPARE(names[i + 1], QString("sgT%1").arg(i + 2));
+        }
+    }
+
     // Validation picks the form's fields by "1" as the second character of their names.
     void onlyFormFieldsHaveOneSecond() {
         TFormMain w;
