@@ -8,7 +8,7 @@
 #include "app/unitmain.h"
 #include "data/loader.h"
 #include "data/model.h"
-#include "generator.h"
+#include "gen/generator.h"
 #include "text/qtext.h"
 #include "views/runs.h"
 #include "views/search.h"

@@ -4,7 +4,7 @@
 #include "cli/csv_out.h"
 #include "data/loader.h"
 #include "data/model.h"
-#include "generator.h"
+#include "gen/generator.h"
 
 #include <cerrno>
 #include <cstring>

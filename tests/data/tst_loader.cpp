@@ -2,7 +2,7 @@
 // applications by applicant, and the lines that break the format.
 #include "data/loader.h"
 #include "data/model.h"
-#include "dataset_checks.h"
+#include "support/dataset_checks.h"
 #include "text/cp1251.h"
 
 #include <QtTest>

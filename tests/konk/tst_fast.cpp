@@ -7,8 +7,8 @@
 #include "data/lists.h"
 #include "data/loader.h"
 #include "konk/indexset.h"
-#include "konk_fixture.h"
 #include "konk_random.h"
+#include "support/small_dataset.h"
 
 namespace {
 

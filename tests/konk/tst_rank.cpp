@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "konk_fixture.h"
+#include "support/small_dataset.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The competition runs as written: reset, placement passes, listing, selection sort.
 #include <QtTest>
 
-#include "konk_fixture.h"
 #include "konk_random.h"
+#include "support/small_dataset.h"
 
 using Items = std::vector<int32_t>;
 Q_DECLARE_METATYPE(std::vector<int>)

@@ -4,6 +4,7 @@
 
 #include "app/colors.h"
 #include "app/statusbar.h"
+#include "konk/mode.h"
 #include "views/colordraw.h"
 
 #include <QAction>
@@ -17,9 +18,11 @@ using namespace vx;
 
 namespace {
 
-enum TMode { kPrikazOr, kPrikazKop, kKonk };
+// The mode of a row, in its int column.
+constexpr int kPrikazOr = int(TMode::PrikazOr), kPrikazKop = int(TMode::PrikazKop),
+              kKonk = int(TMode::Konk);
 
-QString StatusText(TMode mode) {
+QString StatusText(int mode) {
     switch (mode) {
     case kPrikazOr:
         return U("Сформирована конкурсная ситуация по оригиналам (приказ о зачислении)");
@@ -107,7 +110,7 @@ private slots:
         QCOMPARE(Messages.Texts.size(), size_t(1));
         QCOMPARE(U(Messages.Texts[0]), U("Списки сформированы!"));
         QCOMPARE(Messages.Cursors[0], -1); // the default cursor is back before the message
-        QCOMPARE(U(w.Status->PanelText(1)), StatusText(TMode(mode)));
+        QCOMPARE(U(w.Status->PanelText(1)), StatusText(mode));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!CursorDuringRun.empty());
         for (int shape : CursorDuringRun)
@@ -184,7 +187,7 @@ private slots:
         QCOMPARE(StatValue(w, 3), originals);
         QCOMPARE(StatValue(w, 10), vacant);
         const int passed = StatValue(w, 8), failed = StatValue(w, 9);
-        switch (TMode(mode)) {
+        switch (mode) {
         case kPrikazOr:
             QCOMPARE(passed + failed, StatValue(w, 3));
             // Copies are in the reserve list but counted in neither figure.

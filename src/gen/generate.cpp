@@ -1,8 +1,8 @@
-#include "generator.h"
+#include "gen/generator.h"
 
-#include "names.h"
-#include "rng.h"
-#include "spec_table.h"
+#include "gen/names.h"
+#include "gen/rng.h"
+#include "gen/specialty_table.h"
 
 #include <algorithm>
 #include <array>

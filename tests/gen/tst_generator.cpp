@@ -1,7 +1,7 @@
 // The dataset generator: the embedded lines are exactly its output, it repeats itself, and
 // larger datasets keep the format and the believability of the embedded one.
-#include "dataset_checks.h"
-#include "generator.h"
+#include "gen/generator.h"
+#include "support/dataset_checks.h"
 
 #include "conf/catalogue.h"
 #include "conf/store.h"

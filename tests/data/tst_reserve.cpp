@@ -1,6 +1,6 @@
 // The reserve list: joined application values through the index, and the rows it shows.
 #include "data/reserve.h"
-#include "fixture.h"
+#include "support/small_dataset.h"
 
 #include <QtTest>
 
