@@ -54,22 +54,22 @@ std::string Shown(const std::string& v) {
 // Collects the faults of one file, up to a limit.
 class TFaults final {
 public:
-    TFaults(const std::string& file, std::vector<std::string>& out) : file_(file), out_(out) {}
+    TFaults(const std::string& file, std::vector<std::string>& out) : File_(file), Out_(out) {}
 
     void At(size_t line, const std::string& fault) {
-        ++count_;
-        if (count_ <= kMaxFaultsPerFile)
-            out_.push_back(file_ + ":" + std::to_string(line) + ": " + fault);
-        else if (count_ == kMaxFaultsPerFile + 1)
-            out_.push_back(file_ + ": further faults not shown");
+        ++Count_;
+        if (Count_ <= kMaxFaultsPerFile)
+            Out_.push_back(File_ + ":" + std::to_string(line) + ": " + fault);
+        else if (Count_ == kMaxFaultsPerFile + 1)
+            Out_.push_back(File_ + ": further faults not shown");
     }
-    size_t Count() const { return count_; }
-    bool Full() const { return count_ > kMaxFaultsPerFile; }
+    size_t Count() const { return Count_; }
+    bool Full() const { return Count_ > kMaxFaultsPerFile; }
 
 private:
-    const std::string& file_;
-    std::vector<std::string>& out_;
-    size_t count_ = 0;
+    const std::string& File_;
+    std::vector<std::string>& Out_;
+    size_t Count_ = 0;
 };
 
 // Reads a whole number of the range lo..hi from field `name`; reports the fault otherwise.

@@ -15,25 +15,25 @@ void RestoreWalk(const TWalkState& state);
 // Sets the link flag for the guard's lifetime and puts the caller's flag back at its end.
 class TLinksGuard final {
 public:
-    explicit TLinksGuard(uint8_t flag) : saved_(FollowLinks) { SetFollowLinks(flag); }
-    ~TLinksGuard() { SetFollowLinks(saved_); }
+    explicit TLinksGuard(uint8_t flag) : Saved_(FollowLinks) { SetFollowLinks(flag); }
+    ~TLinksGuard() { SetFollowLinks(Saved_); }
     TLinksGuard(const TLinksGuard&) = delete;
     TLinksGuard& operator=(const TLinksGuard&) = delete;
 
 private:
-    uint8_t saved_;
+    uint8_t Saved_;
 };
 
 // As TLinksGuard, and also puts the cursor (with its walk's step count) back: a lookup in the
 // middle of the caller's walk.
 class TWalkGuard final {
 public:
-    explicit TWalkGuard(uint8_t flag) : walk_(SaveWalk()), links_(flag) {}
-    ~TWalkGuard() { RestoreWalk(walk_); }
+    explicit TWalkGuard(uint8_t flag) : Walk_(SaveWalk()), Links_(flag) {}
+    ~TWalkGuard() { RestoreWalk(Walk_); }
     TWalkGuard(const TWalkGuard&) = delete;
     TWalkGuard& operator=(const TWalkGuard&) = delete;
 
 private:
-    TWalkState walk_;
-    TLinksGuard links_; // destroyed first: the flag goes back before the cursor, as it came
+    TWalkState Walk_;
+    TLinksGuard Links_; // destroyed first: the flag goes back before the cursor, as it came
 };
