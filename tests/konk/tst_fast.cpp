@@ -8,6 +8,7 @@
 #include "data/loader.h"
 #include "konk/indexset.h"
 #include "konk_random.h"
+#include "support/core_state.h"
 #include "support/small_dataset.h"
 
 namespace {
@@ -48,6 +49,9 @@ QString Mismatch(uint32_t seed, const char* what, const fx::Snapshot& lit,
 class TestFast : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void indexSetMatchesStdSet_data();
     void indexSetMatchesStdSet();
     void placementMatches();

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "support/core_state.h"
 #include "support/small_dataset.h"
 
 namespace {
@@ -42,6 +43,9 @@ Q_DECLARE_METATYPE(Side)
 class TestRank : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void order_data();
     void order();
     void sameApplicantOtherSpecialty();

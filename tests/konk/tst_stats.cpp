@@ -1,5 +1,6 @@
 // The statistics figures: counters by kind, row labels and the rounded ratio.
 #include "konk/stats.h"
+#include "support/core_state.h"
 #include "support/small_dataset.h"
 #include "support/text.h"
 #include "text/cp1251.h"
@@ -9,6 +10,9 @@
 class TestStats final : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void ratio_data();
     void ratio();
     void labels();
