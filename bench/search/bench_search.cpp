@@ -47,7 +47,7 @@ const TRun kRuns[] = {
 
 void BenchScale(int scale, int repeats) {
     TFormMain form;
-    const GeneratedDataset data = Generate(scale, kDatasetSeed);
+    const TGeneratedDataset data = Generate(scale, kDatasetSeed);
     for (TMC& list : MC) {
         list.Plan = static_cast<uint16_t>(list.Plan * scale);
         list.Items.assign(list.Plan, -1);

@@ -108,7 +108,7 @@ double Load(TFormMain& w, int scale, const std::vector<uint16_t>& plans) {
     if (scale == 1) {
         LoadData();
     } else {
-        const GeneratedDataset data = Generate(scale, kDatasetSeed);
+        const TGeneratedDataset data = Generate(scale, kDatasetSeed);
         LoadData(data.LinesA, data.LinesB);
     }
     w.ResetKonk();

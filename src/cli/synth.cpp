@@ -66,7 +66,7 @@ int Synth(int scale, uint32_t seed, const std::string& dir, std::FILE* err) {
         return 1;
     }
     {
-        GeneratedDataset data = Generate(scale, seed);
+        TGeneratedDataset data = Generate(scale, seed);
         LoadData(data.LinesA, data.LinesB);
     }
     if (!Sound()) {
