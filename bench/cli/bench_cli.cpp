@@ -9,6 +9,7 @@
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "konk/mode.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     const double load = Seconds(t);
 
     t = std::chrono::steady_clock::now();
-    RunMode(mode);
+    ApplyMode(mode);
     const double place = Seconds(t);
 
     t = std::chrono::steady_clock::now();

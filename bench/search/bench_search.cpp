@@ -5,7 +5,7 @@
 //   bench_search [scale ...]      (default: 1 10)
 #include "data/loader.h"
 #include "data/model.h"
-#include "generator.h"
+#include "gen/generator.h"
 #include "gui/panels/results/search.h"
 #include "gui/widgets/message.h"
 #include "gui/widgets/qtext.h"
@@ -47,7 +47,7 @@ const TRun kRuns[] = {
 
 void BenchScale(int scale, int repeats) {
     TFormMain form;
-    const GeneratedDataset data = Generate(scale, kDatasetSeed);
+    const TGeneratedDataset data = Generate(scale, kDatasetSeed);
     for (TMC& list : MC) {
         list.Plan = static_cast<uint16_t>(list.Plan * scale);
         list.Items.assign(list.Plan, -1);

@@ -8,12 +8,13 @@
 // extends them (once per mode beyond 1x). The fast routines are timed at every scale.
 #include "data/loader.h"
 #include "data/model.h"
-#include "generator.h"
+#include "gen/generator.h"
 #include "gui/widgets/message.h"
 #include "gui/window/program.h"
 #include "gui/window/runs.h"
 #include "gui/window/unitmain.h"
 #include "konk/konk.h"
+#include "konk/mode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +51,6 @@ struct TSplit {
     double Views() const { return Reset + Grids + Reserve + Stat; }
 };
 
-enum TMode { kPrikazOr, kPrikazKop, kKonk };
 const char* kModeNames[] = {"PrikazOr", "PrikazKop", "Konk"};
 
 // The handler's own sequence, timed piece by piece.
@@ -71,18 +71,7 @@ TSplit Split(TFormMain& w, TMode mode) {
     }
     {
         const auto a = TClock::now();
-        OnlyOrig = mode == kPrikazOr;
-        AllApps = mode == kKonk;
-        if (mode == kKonk)
-            ListAll();
-        else if (FastRuns())
-            PlaceAllFast();
-        else
-            PlaceAll();
-        if (FastRuns())
-            SortAllFast();
-        else
-            SortAll();
+        ApplyMode(mode, FastRuns());
         s.Placement += Ms(a, TClock::now());
     }
     {
@@ -107,7 +96,7 @@ double Click(TFormMain& w, TMode mode) {
     TClock::time_point done;
     const TMessageHook old = SetMessageHook([&](const std::string&) { done = TClock::now(); });
     const auto start = TClock::now();
-    items[mode]->trigger();
+    items[int(mode)]->trigger();
     SetMessageHook(old);
     return Ms(start, done);
 }
@@ -120,7 +109,7 @@ double Load(TFormMain& w, int scale, const std::vector<uint16_t>& plans) {
     if (scale == 1) {
         LoadData();
     } else {
-        const GeneratedDataset data = Generate(scale, kDatasetSeed);
+        const TGeneratedDataset data = Generate(scale, kDatasetSeed);
         LoadData(data.LinesA, data.LinesB);
     }
     w.ResetKonk();
@@ -181,7 +170,7 @@ int main(int argc, char* argv[]) {
                 continue;
             UseFastRuns(fast);
             const int reps = scale == 1 ? 7 : fast && scale == 10 ? 3 : 1;
-            for (TMode mode : {kPrikazOr, kPrikazKop, kKonk}) {
+            for (TMode mode : {TMode::PrikazOr, TMode::PrikazKop, TMode::Konk}) {
                 std::vector<double> click, place, views, reset, grids, reserve, stat;
                 for (int r = 0; r < reps; ++r) {
                     click.push_back(Click(w, mode));
@@ -196,7 +185,7 @@ int main(int argc, char* argv[]) {
                 std::printf("| %dx | %zu | %zu | %.1f | %s | %s | %.1f | %.1f | %.1f | %.1f | %.1f "
                             "| %.1f | %.1f |\n",
                             scale, MA.size(), MB.size(), start, fast ? "fast" : "plain",
-                            kModeNames[mode], Median(click), Median(place), Median(views),
+                            kModeNames[int(mode)], Median(click), Median(place), Median(views),
                             Median(reset), Median(grids), Median(reserve), Median(stat));
                 std::fflush(stdout);
             }

@@ -1,6 +1,9 @@
 #include "cli/args.h"
 
+#include <array>
 #include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -19,6 +22,63 @@ bool ParseMode(const std::string& s, TMode& mode) {
 template <typename T> bool WholeNumber(const std::string& s, T& v) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// One option of the command line: a flag, or one taking a value ("--name VALUE" or
+// "--name=VALUE", never empty). Store takes the value; false with the fault when it is bad.
+struct TOption {
+    std::string_view Name;
+    bool TakesValue;
+    bool (*Store)(const std::string& value, TArgs& out, std::string& fault);
+};
+
+constexpr TOption kOptions[] = {
+    {"--raw", false,
+     [](const std::string&, TArgs& out, std::string&) {
+         out.Raw = true;
+         return true;
+     }},
+    {"--applicants", true,
+     [](const std::string& value, TArgs& out, std::string&) {
+         out.ApplicantsFile = value;
+         return true;
+     }},
+    {"--applications", true,
+     [](const std::string& value, TArgs& out, std::string&) {
+         out.ApplicationsFile = value;
+         return true;
+     }},
+    {"--scale", true,
+     [](const std::string& value, TArgs& out, std::string& fault) {
+         if (WholeNumber(value, out.Scale) && out.Scale >= 1 && out.Scale <= kMaxScale)
+             return true;
+         fault = "--scale " + value + ": N must be a whole number from 1 to " +
+                 std::to_string(kMaxScale);
+         return false;
+     }},
+    {"--out", true,
+     [](const std::string& value, TArgs& out, std::string&) {
+         out.OutDir = value;
+         return true;
+     }},
+    {"--seed", true,
+     [](const std::string& value, TArgs& out, std::string& fault) {
+         out.SeedGiven = true;
+         if (WholeNumber(value, out.Seed))
+             return true;
+         fault = "--seed " + value + ": S must be a whole number from 0 to 4294967295";
+         return false;
+     }},
+};
+constexpr size_t kOptionCount = std::size(kOptions);
+
+// Index into kOptions of the option with the name (flags only, or value options only);
+// kOptionCount when none.
+size_t OptionIndex(std::string_view name, bool takesValue) {
+    for (size_t o = 0; o < kOptionCount; ++o)
+        if (kOptions[o].Name == name && kOptions[o].TakesValue == takesValue)
+            return o;
+    return kOptionCount;
 }
 
 } // namespace
@@ -82,85 +142,52 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
     }
 
     std::vector<std::string> positional;
-    bool scaleGiven = false, outGiven = false, seedGiven = false;
+    std::array<bool, kOptionCount> given{};
     for (size_t k = 1; k < args.size(); ++k) {
         std::string name = args[k];
         if (name.rfind("--", 0) != 0) {
             positional.push_back(name);
             continue;
         }
-        if (name == "--raw") {
-            if (out.Raw) {
-                fault = "option --raw given twice";
+        std::string value;
+        size_t o = OptionIndex(name, false);
+        if (o == kOptionCount) {
+            bool hasValue = false;
+            if (const size_t eq = name.find('='); eq != std::string::npos) {
+                value = name.substr(eq + 1);
+                name.resize(eq);
+                hasValue = true;
+            }
+            o = OptionIndex(name, true);
+            if (o == kOptionCount) {
+                fault = "unknown option " + args[k];
                 return false;
             }
-            out.Raw = true;
-            continue;
-        }
-        // --name VALUE or --name=VALUE
-        std::string value;
-        bool hasValue = false;
-        if (const size_t eq = name.find('='); eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-            hasValue = true;
-        }
-        std::string* target = nullptr;
-        if (name == "--applicants")
-            target = &out.ApplicantsFile;
-        else if (name == "--applications")
-            target = &out.ApplicationsFile;
-        else if (name != "--scale" && name != "--out" && name != "--seed") {
-            fault = "unknown option " + args[k];
-            return false;
-        }
-        if (!hasValue) {
-            if (k + 1 >= args.size()) {
+            if (!hasValue && k + 1 < args.size()) {
+                value = args[++k];
+                hasValue = true;
+            }
+            if (!hasValue || value.empty()) {
                 fault = "option " + name + " needs a value";
                 return false;
             }
-            value = args[++k];
         }
-        if (value.empty()) {
-            fault = "option " + name + " needs a value";
+        if (given[o]) {
+            fault = "option " + name + " given twice";
             return false;
         }
-        if (target) {
-            if (!target->empty()) {
-                fault = "option " + name + " given twice";
-                return false;
-            }
-            *target = value;
-        } else if (name == "--scale") {
-            if (scaleGiven) {
-                fault = "option --scale given twice";
-                return false;
-            }
-            scaleGiven = true;
-            if (!WholeNumber(value, out.Scale) || out.Scale < 1 || out.Scale > kMaxScale) {
-                fault = "--scale " + value + ": N must be a whole number from 1 to " +
-                        std::to_string(kMaxScale);
-                return false;
-            }
-        } else if (name == "--out") {
-            if (outGiven) {
-                fault = "option --out given twice";
-                return false;
-            }
-            outGiven = true;
-            out.OutDir = value;
-        } else {
-            if (seedGiven) {
-                fault = "option --seed given twice";
-                return false;
-            }
-            seedGiven = out.SeedGiven = true;
-            if (!WholeNumber(value, out.Seed)) {
-                fault = "--seed " + value + ": S must be a whole number from 0 to 4294967295";
-                return false;
-            }
-        }
+        given[o] = true;
+        if (!kOptions[o].Store(value, out, fault))
+            return false;
     }
+    const auto Given = [&given](std::string_view name) {
+        for (size_t o = 0; o < kOptionCount; ++o)
+            if (kOptions[o].Name == name)
+                return given[o];
+        return false;
+    };
+    const bool scaleGiven = Given("--scale"), outGiven = Given("--out"),
+               seedGiven = Given("--seed");
 
     const std::string& cmd = args[0];
     const bool files = !out.ApplicantsFile.empty() || !out.ApplicationsFile.empty();

@@ -1,11 +1,10 @@
 #pragma once
 // Command line of abitron-cli: what to do, on which data.
+#include "konk/mode.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The three competition modes, as the window's three buttons run them.
-enum class TMode { PrikazOr, PrikazKop, Konk };
 
 enum class TCommand { Help, Lists, Reserve, Stats, Passing, Dataset, Synth };
 

@@ -10,6 +10,7 @@
 #include "data/dataset.h"
 #include "data/lists.h"
 #include "data/loader.h"
+#include "konk/mode.h"
 
 #include <cerrno>
 #include <cstring>
@@ -71,19 +72,19 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
             WriteApplications(out);
         break;
     case TCommand::Lists:
-        RunMode(args.Mode);
+        ApplyMode(args.Mode);
         WriteLists(out);
         break;
     case TCommand::Reserve:
-        RunMode(args.Mode);
+        ApplyMode(args.Mode);
         WriteReserve(out);
         break;
     case TCommand::Stats:
-        RunMode(args.Mode);
+        ApplyMode(args.Mode);
         WriteStats(out);
         break;
     case TCommand::Passing:
-        RunMode(args.Mode);
+        ApplyMode(args.Mode);
         WritePassing(out);
         break;
     default:

@@ -1,78 +1,78 @@
 #include "cli/csv_in.h"
 
-TCsvIn::TCsvIn(std::string_view data) : data_(data) {
-    if (data_.substr(0, 3) == "\xEF\xBB\xBF")
-        pos_ = 3;
+TCsvIn::TCsvIn(std::string_view data) : Data_(data) {
+    if (Data_.substr(0, 3) == "\xEF\xBB\xBF")
+        Pos_ = 3;
 }
 
 std::string& TCsvIn::NewField() {
-    if (count_ >= kKeptFields) {
-        ++count_;
-        skipped_.clear();
-        return skipped_;
+    if (Count_ >= kKeptFields) {
+        ++Count_;
+        Skipped_.clear();
+        return Skipped_;
     }
-    if (fields_.size() <= count_)
-        fields_.emplace_back();
-    std::string& f = fields_[count_++];
+    if (Fields_.size() <= Count_)
+        Fields_.emplace_back();
+    std::string& f = Fields_[Count_++];
     f.clear();
     return f;
 }
 
 TCsvIn::TRead TCsvIn::Next() {
-    count_ = 0;
-    if (pos_ >= data_.size())
+    Count_ = 0;
+    if (Pos_ >= Data_.size())
         return TRead::End;
-    recordLine_ = line_;
-    const size_t n = data_.size();
+    RecordLine_ = Line_;
+    const size_t n = Data_.size();
     for (;;) {
         std::string& f = NewField();
-        if (pos_ < n && data_[pos_] == '"') {
-            ++pos_;
+        if (Pos_ < n && Data_[Pos_] == '"') {
+            ++Pos_;
             for (;;) {
-                const size_t q = data_.find('"', pos_);
+                const size_t q = Data_.find('"', Pos_);
                 if (q == std::string_view::npos) {
-                    fault_ = "a quoted field is not closed";
+                    Fault_ = "a quoted field is not closed";
                     return TRead::Error;
                 }
-                const std::string_view chunk = data_.substr(pos_, q - pos_);
+                const std::string_view chunk = Data_.substr(Pos_, q - Pos_);
                 for (char c : chunk)
-                    line_ += c == '\n';
+                    Line_ += c == '\n';
                 f += chunk;
-                pos_ = q + 1;
-                if (pos_ < n && data_[pos_] == '"') {
+                Pos_ = q + 1;
+                if (Pos_ < n && Data_[Pos_] == '"') {
                     f += '"';
-                    ++pos_;
+                    ++Pos_;
                     continue;
                 }
                 break;
             }
-            if (pos_ < n && data_[pos_] == '\r' && (pos_ + 1 == n || data_[pos_ + 1] == '\n'))
-                ++pos_;
-            if (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\n') {
-                fault_ = "a quoted field is followed by text before the next comma";
+            if (Pos_ < n && Data_[Pos_] == '\r' && (Pos_ + 1 == n || Data_[Pos_ + 1] == '\n'))
+                ++Pos_;
+            if (Pos_ < n && Data_[Pos_] != ',' && Data_[Pos_] != '\n') {
+                Fault_ = "a quoted field is followed by text before the next comma";
                 return TRead::Error;
             }
         } else {
-            size_t e = pos_;
-            while (e < n && data_[e] != ',' && data_[e] != '\n')
+            size_t e = Pos_;
+            while (e < n && Data_[e] != ',' && Data_[e] != '\n')
                 ++e;
-            std::string_view raw = data_.substr(pos_, e - pos_);
-            if ((e == n || data_[e] == '\n') && !raw.empty() && raw.back() == '\r')
+            std::string_view raw = Data_.substr(Pos_, e - Pos_);
+            if ((e == n || Data_[e] == '\n') && !raw.empty() && raw.back() == '\r')
                 raw.remove_suffix(1);
             if (raw.find('"') != std::string_view::npos) {
-                fault_ = "a quote inside a field that does not begin with one";
+                Fault_ = "a quote inside a field that does not begin with one";
                 return TRead::Error;
             }
             f.assign(raw);
-            pos_ = e;
+            Pos_ = e;
         }
-        if (pos_ >= n)
+        if (Pos_ >= n)
             return TRead::Record;
-        if (data_[pos_] == '\n') {
-            ++pos_;
-            ++line_;
+        if (Data_[Pos_] == '\n') {
+            ++Pos_;
+            ++Line_;
             return TRead::Record;
         }
-        ++pos_; // the comma
+        ++Pos_; // the comma
     }
 }

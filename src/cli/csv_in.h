@@ -23,21 +23,21 @@ public:
     // reading cannot go on.
     TRead Next();
 
-    size_t Count() const { return count_; }
-    const std::string& Field(size_t k) const { return fields_[k]; }
+    size_t Count() const { return Count_; }
+    const std::string& Field(size_t k) const { return Fields_[k]; }
     // Line (from 1) on which the record just read begins.
-    size_t Line() const { return recordLine_; }
-    const std::string& Fault() const { return fault_; }
+    size_t Line() const { return RecordLine_; }
+    const std::string& Fault() const { return Fault_; }
 
 private:
     std::string& NewField();
 
-    std::string_view data_;
-    size_t pos_ = 0;
-    size_t line_ = 1;
-    size_t recordLine_ = 0;
-    std::vector<std::string> fields_; // kept between records so that their storage is reused
-    std::string skipped_;             // the text of a field beyond kKeptFields
-    size_t count_ = 0;
-    std::string fault_;
+    std::string_view Data_;
+    size_t Pos_ = 0;
+    size_t Line_ = 1;
+    size_t RecordLine_ = 0;
+    std::vector<std::string> Fields_; // kept between records so that their storage is reused
+    std::string Skipped_;             // the text of a field beyond kKeptFields
+    size_t Count_ = 0;
+    std::string Fault_;
 };

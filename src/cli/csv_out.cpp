@@ -12,29 +12,29 @@ bool NeedsQuotes(std::string_view field) {
     return field.find_first_of(",\"\r\n") != std::string_view::npos;
 }
 
-TCsvOut::TCsvOut(std::FILE* f) : f_(f) {
-    buf_.reserve(f ? 2 * kBlock : 4096);
+TCsvOut::TCsvOut(std::FILE* f) : F_(f) {
+    Buf_.reserve(f ? 2 * kBlock : 4096);
 }
 
 void TCsvOut::Sep() {
-    if (!rowStart_)
-        buf_ += ',';
-    rowStart_ = false;
+    if (!RowStart_)
+        Buf_ += ',';
+    RowStart_ = false;
 }
 
 void TCsvOut::Field(std::string_view utf8) {
     Sep();
     if (!NeedsQuotes(utf8)) {
-        buf_ += utf8;
+        Buf_ += utf8;
         return;
     }
-    buf_ += '"';
+    Buf_ += '"';
     for (char c : utf8) {
         if (c == '"')
-            buf_ += '"';
-        buf_ += c;
+            Buf_ += '"';
+        Buf_ += c;
     }
-    buf_ += '"';
+    Buf_ += '"';
 }
 
 void TCsvOut::Field1251(std::string_view text) {
@@ -55,7 +55,7 @@ void TCsvOut::Num(int64_t v) {
     Sep();
     char b[24];
     const auto r = std::to_chars(b, b + sizeof b, v);
-    buf_.append(b, r.ptr);
+    Buf_.append(b, r.ptr);
 }
 
 void TCsvOut::Empty() {
@@ -64,34 +64,34 @@ void TCsvOut::Empty() {
 
 void TCsvOut::Plain(std::string_view s) {
     Sep();
-    buf_ += s;
+    Buf_ += s;
 }
 
 void TCsvOut::EndRow() {
-    buf_ += '\n';
-    rowStart_ = true;
+    Buf_ += '\n';
+    RowStart_ = true;
     MaybeFlush();
 }
 
 void TCsvOut::Header(std::string_view names) {
-    buf_ += names;
+    Buf_ += names;
     EndRow();
 }
 
 void TCsvOut::MaybeFlush() {
-    if (f_ && buf_.size() >= kBlock)
+    if (F_ && Buf_.size() >= kBlock)
         Flush();
 }
 
 bool TCsvOut::Flush() {
-    if (!f_)
-        return !failed_;
-    if (!buf_.empty() && !failed_) {
-        if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size())
-            failed_ = true;
+    if (!F_)
+        return !Failed_;
+    if (!Buf_.empty() && !Failed_) {
+        if (std::fwrite(Buf_.data(), 1, Buf_.size(), F_) != Buf_.size())
+            Failed_ = true;
     }
-    buf_.clear();
-    if (!failed_ && std::fflush(f_) != 0)
-        failed_ = true;
-    return !failed_;
+    Buf_.clear();
+    if (!Failed_ && std::fflush(F_) != 0)
+        Failed_ = true;
+    return !Failed_;
 }

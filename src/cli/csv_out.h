@@ -30,16 +30,16 @@ public:
 
     // Writes out what is buffered; false when writing failed (now or earlier).
     bool Flush();
-    const std::string& Text() const { return buf_; }
+    const std::string& Text() const { return Buf_; }
 
 private:
     void Sep();
     void MaybeFlush();
 
-    std::FILE* f_;
-    std::string buf_;
-    bool rowStart_ = true;
-    bool failed_ = false;
+    std::FILE* F_;
+    std::string Buf_;
+    bool RowStart_ = true;
+    bool Failed_ = false;
 };
 
 // True when a field must be quoted.

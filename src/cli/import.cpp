@@ -3,6 +3,7 @@
 #include "cli/csv_in.h"
 #include "data/model.h"
 #include "text/cp1251.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,48 +22,6 @@ constexpr size_t kMaxFileBytes = size_t{2} << 30;
 constexpr int64_t kMaxRows = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMax16 = std::numeric_limits<uint16_t>::max();
 
-// Length of the well-formed UTF-8 sequence at s[i]; 0 when none begins there. No overlong
-// forms, no surrogates, nothing beyond U+10FFFF: the converter alone would take an overlong
-// form such as C0 AC for a comma, which no UTF-8 writer makes.
-size_t Utf8Length(std::string_view s, size_t i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80)
-        return 1;
-    size_t n = 0;
-    char32_t least = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        n = 1;
-        least = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        n = 2;
-        least = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        n = 3;
-        least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (s.size() - i <= n)
-        return 0;
-    char32_t u = b0 & (0x3F >> n);
-    for (size_t k = 1; k <= n; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        u = (u << 6) | (b & 0x3F);
-    }
-    if (u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
-        return 0;
-    return n + 1;
-}
-
-bool ValidUtf8(std::string_view s) {
-    for (size_t i = 0, n = 0; i < s.size(); i += n)
-        if ((n = Utf8Length(s, i)) == 0)
-            return false;
-    return true;
-}
-
 // A field's value as it may be quoted in a message: short, on one line, readable UTF-8. Line
 // breaks become blanks; other control bytes and broken UTF-8 show as \xNN (a NUL would end
 // the message there).
@@ -72,7 +31,7 @@ std::string Shown(const std::string& v) {
     size_t i = 0;
     while (i < v.size() && i < kShown) {
         const auto c = static_cast<unsigned char>(v[i]);
-        const size_t n = Utf8Length(v, i);
+        const size_t n = utf8::SequenceLength(v, i);
         if (c == '\n' || c == '\r') {
             s += ' ';
         } else if (n == 0 || c < 0x20 || c == 0x7F) {
@@ -95,22 +54,22 @@ std::string Shown(const std::string& v) {
 // Collects the faults of one file, up to a limit.
 class TFaults final {
 public:
-    TFaults(const std::string& file, std::vector<std::string>& out) : file_(file), out_(out) {}
+    TFaults(const std::string& file, std::vector<std::string>& out) : File_(file), Out_(out) {}
 
     void At(size_t line, const std::string& fault) {
-        ++count_;
-        if (count_ <= kMaxFaultsPerFile)
-            out_.push_back(file_ + ":" + std::to_string(line) + ": " + fault);
-        else if (count_ == kMaxFaultsPerFile + 1)
-            out_.push_back(file_ + ": further faults not shown");
+        ++Count_;
+        if (Count_ <= kMaxFaultsPerFile)
+            Out_.push_back(File_ + ":" + std::to_string(line) + ": " + fault);
+        else if (Count_ == kMaxFaultsPerFile + 1)
+            Out_.push_back(File_ + ": further faults not shown");
     }
-    size_t Count() const { return count_; }
-    bool Full() const { return count_ > kMaxFaultsPerFile; }
+    size_t Count() const { return Count_; }
+    bool Full() const { return Count_ > kMaxFaultsPerFile; }
 
 private:
-    const std::string& file_;
-    std::vector<std::string>& out_;
-    size_t count_ = 0;
+    const std::string& File_;
+    std::vector<std::string>& Out_;
+    size_t Count_ = 0;
 };
 
 // Reads a whole number of the range lo..hi from field `name`; reports the fault otherwise.
@@ -184,7 +143,8 @@ bool RowShape(const TCsvIn& in, size_t fields, int64_t row, TFaults& faults) {
 // A text field in UTF-8 that Windows-1251 must be able to hold; converted into out.
 bool Text1251(const TCsvIn& in, size_t k, const char* name, std::string& out, TFaults& faults) {
     const std::string& s = in.Field(k);
-    if (!ValidUtf8(s) || !cp::Representable(s)) {
+    // Representable refuses what is not well-formed UTF-8 too: an overlong C0 AC is no comma.
+    if (!cp::Representable(s)) {
         faults.At(in.Line(), std::string(name) + " " + Shown(s) +
                                  " is not valid UTF-8 or holds a character that Windows-1251 "
                                  "cannot encode");

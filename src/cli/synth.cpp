@@ -4,7 +4,7 @@
 #include "cli/csv_out.h"
 #include "data/loader.h"
 #include "data/model.h"
-#include "generator.h"
+#include "gen/generator.h"
 
 #include <cerrno>
 #include <cstring>
@@ -66,7 +66,7 @@ int Synth(int scale, uint32_t seed, const std::string& dir, std::FILE* err) {
         return 1;
     }
     {
-        GeneratedDataset data = Generate(scale, seed);
+        TGeneratedDataset data = Generate(scale, seed);
         LoadData(data.LinesA, data.LinesB);
     }
     if (!Sound()) {

@@ -21,10 +21,8 @@ std::string SpecCode(const std::string& item) {
 }
 
 int32_t SpecPlan(const std::string& item) {
-    const TWalkState saved = SaveWalk();
     // The plan is looked up along the whole chain, whatever mode the caller walks in.
-    const uint8_t links = FollowLinks;
-    SetFollowLinks(1);
+    const TWalkGuard guard(1);
     int32_t plan = 0;
     std::string t = SubValue(CatalogueNames().SpecialtiesPath);
     while (!t.empty() && t != item)
@@ -34,7 +32,5 @@ int32_t SpecPlan(const std::string& item) {
         if (DecimalToInt32(ChildByKind(kPlanKind), v))
             plan = v;
     }
-    SetFollowLinks(links);
-    RestoreWalk(saved);
     return plan;
 }

@@ -3,19 +3,13 @@
 #include "conf/catalogue.h"
 #include "conf/names.h"
 #include "conf/store.h"
+#include "conf/walk.h"
 #include "data/model.h"
-
-namespace {
-
-std::vector<std::string> gItems;
-
-} // namespace
 
 std::vector<std::string> ChainItems() {
     std::vector<std::string> items;
-    const uint8_t follow = FollowLinks;
-    const TConfNode* saved = CurNode();
-    SetFollowLinks(1);
+    // The chain is walked with links followed, whatever mode the caller walks in.
+    const TWalkGuard guard(1);
     for (const TConfNode* n = FindPath(CatalogueNames().ChainPath); n; n = NextNode()) {
         if (n->Kind >= 5)
             continue;
@@ -23,16 +17,14 @@ std::vector<std::string> ChainItems() {
         if ((static_cast<uint32_t>(SpecPlan(n->Text)) & 0xFFFF) != 0)
             items.push_back(n->Text);
     }
-    SetFollowLinks(follow);
-    SetNode(saved);
     return items;
 }
 
 std::vector<std::string> CreateLists() {
-    gItems = ChainItems();
+    std::vector<std::string> items = ChainItems();
     MC.clear();
-    MC.reserve(gItems.size());
-    for (const std::string& item : gItems) {
+    MC.reserve(items.size());
+    for (const std::string& item : items) {
         TMC list;
         list.Code = SpecCode(item);
         list.Plan = static_cast<uint16_t>(SpecPlan(item));
@@ -40,9 +32,5 @@ std::vector<std::string> CreateLists() {
         list.Items.assign(list.Plan, -1);
         MC.push_back(std::move(list));
     }
-    return gItems;
-}
-
-const std::vector<std::string>& ListItems() {
-    return gItems;
+    return items;
 }

@@ -8,9 +8,5 @@
 std::vector<std::string> ChainItems();
 
 // Rebuilds MC from the chain: one list per item of ChainItems, with its Code and Plan,
-// Count 0 and Plan slots of -1. Returns the item texts in the order of MC and keeps them
-// for ListItems.
+// Count 0 and Plan slots of -1. Returns the item texts in the order of MC.
 std::vector<std::string> CreateLists();
-
-// The item texts of the last CreateLists, in the order of MC.
-const std::vector<std::string>& ListItems();

@@ -3,13 +3,17 @@
 // Process-wide, as the whole program (window, runs, views) shares one dataset.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The registration number of the user's own applicant.
+inline constexpr std::string_view kMyRegNom = "E001";
 
 // One applicant.
 struct TMA {
-    std::string RegNom; // always 4 characters; the user's own applicant is "E001"
-    std::string FIO;    // "Surname N.P."
-    uint8_t Orig = 0;   // 1: original of the education document, 0: copy
+    std::string RegNom;  // always 4 characters; the user's own applicant is kMyRegNom
+    std::string FIO;     // "Surname N.P."
+    uint8_t Orig = 0;    // 1: original of the education document, 0: copy
     uint16_t AttBal = 0; // certificate average times 100
     uint16_t Lgota = 0;  // benefit kind 0..3
     int32_t Place = -1;  // index into MC of the list the applicant stands in; -1: none

@@ -3,6 +3,7 @@
 
 #include "conf/number.h"
 #include "conf/store.h"
+#include "conf/walk.h"
 #include "entry/charset.h"
 #include "entry/strtodate.h"
 #include "text/cp1251.h"
@@ -64,8 +65,7 @@ TTest ReadTest(const std::string& name) {
     if (name.empty() || name.find(Sep) != std::string::npos || name.find('[') != std::string::npos)
         return rule;
     // The rule walk follows links (c121r has a level behind its link that must stay unread).
-    const uint8_t follow = FollowLinks;
-    SetFollowLinks(1);
+    const TLinksGuard links(1);
     for (const TConfNode* node = FindPath(CatalogueNames().Fields + Sep + name); node;
          node = NextNode()) {
         switch (node->Kind) {
@@ -88,7 +88,6 @@ TTest ReadTest(const std::string& name) {
             break;
         }
     }
-    SetFollowLinks(follow);
     return rule;
 }
 

@@ -2,6 +2,7 @@
 
 #include "conf/number.h"
 #include "conf/store.h"
+#include "conf/walk.h"
 #include "text/cp1251.h"
 
 #include <cmath>
@@ -29,13 +30,6 @@ int32_t ScoreOf(const TEkzBal& ekzBal, const std::string& name) {
 
 } // namespace
 
-bool IsEkzName(const std::string& name) {
-    for (const char* ekz : EkzNames)
-        if (name == ekz)
-            return true;
-    return false;
-}
-
 uint16_t AttAverage(const std::string& t5, const std::string& t4, const std::string& t3) {
     const uint16_t x = Count16(t5), y = Count16(t4), z = Count16(t3);
     const long double sum = static_cast<long double>(x) + y + z;
@@ -54,11 +48,8 @@ std::string ExamList(const std::string& d) {
     if (d.empty())
         return std::string();
     // The list is reached through the item's link to its exam set.
-    const uint8_t follow = FollowLinks;
-    SetFollowLinks(1);
-    std::string list = FirstValue(W("Справочники%Специальности") + Sep + d);
-    SetFollowLinks(follow);
-    return list;
+    const TLinksGuard links(1);
+    return FirstValue(W("Справочники%Специальности") + Sep + d);
 }
 
 uint16_t ProfBalOf(const std::string& examList, const TEkzBal& ekzBal) {

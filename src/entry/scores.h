@@ -10,8 +10,6 @@
 // science, history, social studies, drawing, Russian, foreign language).
 inline constexpr std::array<const char*, 8> EkzNames = {"e140n", "e143n", "e146n", "e149n",
                                                         "e152n", "e155n", "e158n", "e161n"};
-// True when name is exactly one of EkzNames.
-bool IsEkzName(const std::string& name);
 
 // Certificate average times 100 from the counts of marks 5, 4 and 3 (each taken as a 16-bit
 // unsigned value): (5x + 4y + 3z) / (x + y + z) * 100, an exact half rounded to even.

@@ -4,18 +4,18 @@
 
 TIndexSet::TIndexSet(size_t n) {
     size_t words = (n + 63) / 64;
-    levels_.emplace_back(words, 0);
+    Levels_.emplace_back(words, 0);
     while (words > 1) {
         words = (words + 63) / 64;
-        levels_.emplace_back(words, 0);
+        Levels_.emplace_back(words, 0);
     }
 }
 
 void TIndexSet::Insert(size_t i) {
-    for (auto& level : levels_) {
+    for (auto& level : Levels_) {
         uint64_t& word = level[i >> 6];
         const bool had = word != 0;
-        word |= uint64_t(1) << (i & 63);
+        word |= static_cast<uint64_t>(1) << (i & 63);
         if (had)
             return; // the summaries above already mark this word
         i >>= 6;
@@ -23,9 +23,9 @@ void TIndexSet::Insert(size_t i) {
 }
 
 void TIndexSet::Erase(size_t i) {
-    for (auto& level : levels_) {
+    for (auto& level : Levels_) {
         uint64_t& word = level[i >> 6];
-        word &= ~(uint64_t(1) << (i & 63));
+        word &= ~(static_cast<uint64_t>(1) << (i & 63));
         if (word != 0)
             return;
         i >>= 6;
@@ -37,14 +37,14 @@ size_t TIndexSet::Next(size_t i) const {
     size_t pos = i;
     // Climb until some level has a set bit at or after pos in the same word...
     for (;;) {
-        if (h == levels_.size())
+        if (h == Levels_.size())
             return npos;
         const size_t w = pos >> 6;
-        if (w >= levels_[h].size())
+        if (w >= Levels_[h].size())
             return npos;
-        const uint64_t bits = levels_[h][w] & (~uint64_t(0) << (pos & 63));
+        const uint64_t bits = Levels_[h][w] & (~static_cast<uint64_t>(0) << (pos & 63));
         if (bits != 0) {
-            pos = (w << 6) | size_t(std::countr_zero(bits));
+            pos = (w << 6) | static_cast<size_t>(std::countr_zero(bits));
             break;
         }
         pos = w + 1; // the words after w, one level up
@@ -53,7 +53,7 @@ size_t TIndexSet::Next(size_t i) const {
     // ...then follow the lowest set bits down.
     while (h > 0) {
         --h;
-        pos = (pos << 6) | size_t(std::countr_zero(levels_[h][pos]));
+        pos = (pos << 6) | static_cast<size_t>(std::countr_zero(Levels_[h][pos]));
     }
     return pos;
 }

@@ -30,24 +30,24 @@ enum : uint8_t { Ineligible, Untried, Tried };
 
 class TPlacement final {
 public:
-    TPlacement() : state_(MB.size(), Ineligible), heaps_(MC.size()) {
+    TPlacement() : State_(MB.size(), Ineligible), Heaps_(MC.size()) {
         for (int p = 0; p <= 5; ++p)
-            sets_.emplace_back(p == 0 ? 0 : MB.size());
+            Sets_.emplace_back(p == 0 ? 0 : MB.size());
         IndexApplicants();
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
             const TMC& l = MC[k];
-            const uint32_t n = uint32_t(std::min<size_t>(l.Count, l.Items.size()));
+            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
             for (uint32_t s = 0; s < n; ++s) {
-                heaps_[k].push_back({RankKey(l.Items[s]), s});
-                if (state_[l.Items[s]] == Untried)
-                    state_[l.Items[s]] = Tried;
+                Heaps_[k].push_back({RankKey(l.Items[s]), s});
+                if (State_[l.Items[s]] == Untried)
+                    State_[l.Items[s]] = Tried;
             }
-            std::make_heap(heaps_[k].begin(), heaps_[k].end(), std::greater<>());
+            std::make_heap(Heaps_[k].begin(), Heaps_[k].end(), std::greater<>());
         }
         for (size_t i = 0; i < MB.size(); ++i)
-            if (state_[i] == Untried && MA[MB[i].Abit].Place < 0)
-                sets_[MB[i].Prior].Insert(i);
+            if (State_[i] == Untried && MA[MB[i].Abit].Place < 0)
+                Sets_[MB[i].Prior].Insert(i);
     }
 
     void Run(TPlaceStats& stats) {
@@ -62,53 +62,54 @@ public:
 private:
     // Marks the applications that PlacePass would ever look at and groups them by applicant.
     void IndexApplicants() {
-        first_.assign(MA.size() + 1, 0);
+        First_.assign(MA.size() + 1, 0);
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
-            if (b.Prior < 1 || b.Prior > 5 || b.Spec < 0 || size_t(b.Spec) >= MC.size() ||
-                b.Abit < 0 || size_t(b.Abit) >= MA.size() || MC[b.Spec].Plan == 0 ||
+            if (b.Prior < 1 || b.Prior > 5 || b.Spec < 0 ||
+                static_cast<size_t>(b.Spec) >= MC.size() || b.Abit < 0 ||
+                static_cast<size_t>(b.Abit) >= MA.size() || MC[b.Spec].Plan == 0 ||
                 (OnlyOrig && MA[b.Abit].Orig != 1))
                 continue;
-            state_[i] = Untried;
-            ++first_[b.Abit + 1];
+            State_[i] = Untried;
+            ++First_[b.Abit + 1];
         }
         for (size_t a = 0; a < MA.size(); ++a)
-            first_[a + 1] += first_[a];
-        apps_.resize(first_[MA.size()]);
-        std::vector<uint32_t> fill(first_.begin(), first_.end() - 1);
+            First_[a + 1] += First_[a];
+        Apps_.resize(First_[MA.size()]);
+        std::vector<uint32_t> fill(First_.begin(), First_.end() - 1);
         for (size_t i = 0; i < MB.size(); ++i)
-            if (state_[i] == Untried)
-                apps_[fill[MB[i].Abit]++] = uint32_t(i);
+            if (State_[i] == Untried)
+                Apps_[fill[MB[i].Abit]++] = static_cast<uint32_t>(i);
     }
 
     // Writes the applicant's Place and keeps his untried applications in the sets exactly
     // while he stands in no list.
     void SetPlace(int32_t abit, int32_t place) {
         MA[abit].Place = place;
-        for (uint32_t j = first_[abit]; j < first_[abit + 1]; ++j) {
-            const uint32_t i = apps_[j];
-            if (state_[i] != Untried)
+        for (uint32_t j = First_[abit]; j < First_[abit + 1]; ++j) {
+            const uint32_t i = Apps_[j];
+            if (State_[i] != Untried)
                 continue;
             if (place < 0)
-                sets_[MB[i].Prior].Insert(i);
+                Sets_[MB[i].Prior].Insert(i);
             else
-                sets_[MB[i].Prior].Erase(i);
+                Sets_[MB[i].Prior].Erase(i);
         }
     }
 
     int Pass(int p, TPlaceStats& stats) {
         int result = -1;
-        TIndexSet& set = sets_[p];
+        TIndexSet& set = Sets_[p];
         // The set is sought afresh after each step: a displacement in a priority-1 pass puts
         // the displaced applicant's applications back, and those ahead are met in this pass.
         for (size_t i = set.Next(0); i != TIndexSet::npos; i = set.Next(i + 1)) {
             set.Erase(i);
-            state_[i] = Tried;
+            State_[i] = Tried;
             const TMB& b = MB[i];
             const int k = b.Spec;
             TMC& l = MC[k];
-            THeap& heap = heaps_[k];
-            const TRankKey key = RankKey(int32_t(i));
+            THeap& heap = Heaps_[k];
+            const TRankKey key = RankKey(static_cast<int32_t>(i));
             if (l.Count >= l.Plan) {
                 const TEntry worst = heap.front();
                 const int32_t e = l.Items[worst.Slot];
@@ -117,7 +118,7 @@ private:
                 result = MB[e].Prior;
                 ++stats.Displacements;
                 SetPlace(MB[e].Abit, -1);
-                l.Items[worst.Slot] = int32_t(i);
+                l.Items[worst.Slot] = static_cast<int32_t>(i);
                 std::pop_heap(heap.begin(), heap.end(), std::greater<>());
                 heap.back() = {key, worst.Slot};
                 std::push_heap(heap.begin(), heap.end(), std::greater<>());
@@ -128,7 +129,7 @@ private:
                 ++l.Count;
                 if (l.Items.size() < l.Count)
                     l.Items.resize(l.Count, -1);
-                l.Items[l.Count - 1] = int32_t(i);
+                l.Items[l.Count - 1] = static_cast<int32_t>(i);
                 heap.push_back({key, l.Count - 1});
                 std::push_heap(heap.begin(), heap.end(), std::greater<>());
                 SetPlace(b.Abit, k);
@@ -137,11 +138,11 @@ private:
         return result;
     }
 
-    std::vector<uint8_t> state_;
-    std::vector<TIndexSet> sets_; // by priority; index 0 unused
-    std::vector<THeap> heaps_;    // by list
-    std::vector<uint32_t> first_; // applicant a's applications: apps_[first_[a] .. first_[a+1])
-    std::vector<uint32_t> apps_;
+    std::vector<uint8_t> State_;
+    std::vector<TIndexSet> Sets_; // by priority; index 0 unused
+    std::vector<THeap> Heaps_;    // by list
+    std::vector<uint32_t> First_; // applicant a's applications: Apps_[First_[a] .. First_[a+1])
+    std::vector<uint32_t> Apps_;
 };
 
 } // namespace

@@ -9,8 +9,8 @@ TRankKey RankKey(int32_t i) {
     const uint64_t k1 = a.Lgota >= 2 ? a.Lgota : 0;
     const uint64_t k2 = a.Lgota == 1 ? 1 : 0;
     TRankKey key;
-    key.Hi = k1 << 33 | uint64_t(b.SumBal) << 17 | k2 << 16 | b.ProfBal;
-    key.Lo = uint32_t(a.AttBal) << 16 | b.Prior;
+    key.Hi = k1 << 33 | static_cast<uint64_t>(b.SumBal) << 17 | k2 << 16 | b.ProfBal;
+    key.Lo = static_cast<uint32_t>(a.AttBal) << 16 | b.Prior;
     return key;
 }
 

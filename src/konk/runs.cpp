@@ -10,12 +10,13 @@ namespace {
 
 // An application that placement or listing may touch without reading outside the arrays.
 bool Indexable(const TMB& b) {
-    return b.Spec >= 0 && size_t(b.Spec) < MC.size() && b.Abit >= 0 && size_t(b.Abit) < MA.size();
+    return b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() && b.Abit >= 0 &&
+           static_cast<size_t>(b.Abit) < MA.size();
 }
 
 // Entries in use, never beyond the slots that exist.
 uint32_t InUse(const TMC& l) {
-    return uint32_t(std::min<size_t>(l.Count, l.Items.size()));
+    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
 }
 
 } // namespace
@@ -58,10 +59,10 @@ int PlacePass(int p) {
         if (l.Count >= l.Plan) {
             const uint32_t w = WorstInList(k);
             const int32_t e = l.Items[w];
-            if (RanksBelow(e, int32_t(i))) {
+            if (RanksBelow(e, static_cast<int32_t>(i))) {
                 result = MB[e].Prior;
                 MA[MB[e].Abit].Place = -1;
-                l.Items[w] = int32_t(i);
+                l.Items[w] = static_cast<int32_t>(i);
                 a.Place = k;
                 if (p > 1)
                     return result;
@@ -70,7 +71,7 @@ int PlacePass(int p) {
             ++l.Count;
             if (l.Items.size() < l.Count)
                 l.Items.resize(l.Count, -1);
-            l.Items[l.Count - 1] = int32_t(i);
+            l.Items[l.Count - 1] = static_cast<int32_t>(i);
             a.Place = k;
         }
     }
@@ -97,7 +98,7 @@ void ListAll() {
         TMC& l = MC[k];
         ++l.Count;
         l.Items.resize(l.Count);
-        l.Items[l.Count - 1] = int32_t(i);
+        l.Items[l.Count - 1] = static_cast<int32_t>(i);
     }
 }
 
@@ -117,5 +118,5 @@ void SortList(int k) {
 
 void SortAll() {
     for (size_t k = 0; k < MC.size(); ++k)
-        SortList(int(k));
+        SortList(static_cast<int>(k));
 }

@@ -11,22 +11,22 @@ namespace {
 
 class TTournament final {
 public:
-    explicit TTournament(const std::vector<TRankKey>& keys) : keys_(keys) {
-        while (leaves_ < keys.size())
-            leaves_ *= 2;
-        win_.assign(2 * leaves_, -1);
+    explicit TTournament(const std::vector<TRankKey>& keys) : Keys_(keys) {
+        while (Leaves_ < keys.size())
+            Leaves_ *= 2;
+        Win_.assign(2 * Leaves_, -1);
         for (size_t i = 0; i < keys.size(); ++i)
-            win_[leaves_ + i] = int32_t(i);
-        for (size_t v = leaves_ - 1; v >= 1; --v)
-            win_[v] = Better(win_[2 * v], win_[2 * v + 1]);
+            Win_[Leaves_ + i] = static_cast<int32_t>(i);
+        for (size_t v = Leaves_ - 1; v >= 1; --v)
+            Win_[v] = Better(Win_[2 * v], Win_[2 * v + 1]);
     }
-    int32_t Best() const { return win_[1]; }
+    int32_t Best() const { return Win_[1]; }
     // Position i now holds another key (or none, when taken out).
     void Update(size_t i, bool present) {
-        size_t v = leaves_ + i;
-        win_[v] = present ? int32_t(i) : -1;
+        size_t v = Leaves_ + i;
+        Win_[v] = present ? static_cast<int32_t>(i) : -1;
         for (v /= 2; v >= 1; v /= 2)
-            win_[v] = Better(win_[2 * v], win_[2 * v + 1]);
+            Win_[v] = Better(Win_[2 * v], Win_[2 * v + 1]);
     }
 
 private:
@@ -36,12 +36,12 @@ private:
             return r;
         if (r < 0)
             return l;
-        return keys_[l] < keys_[r] ? r : l;
+        return Keys_[l] < Keys_[r] ? r : l;
     }
 
-    const std::vector<TRankKey>& keys_;
-    size_t leaves_ = 1;
-    std::vector<int32_t> win_;
+    const std::vector<TRankKey>& Keys_;
+    size_t Leaves_ = 1;
+    std::vector<int32_t> Win_;
 };
 
 } // namespace
@@ -56,7 +56,7 @@ void SortListFast(int k) {
         keys[i] = RankKey(l.Items[i]);
     TTournament tree(keys);
     for (size_t i = 0; i + 1 < n; ++i) {
-        const size_t best = size_t(tree.Best());
+        const size_t best = static_cast<size_t>(tree.Best());
         std::swap(l.Items[i], l.Items[best]);
         std::swap(keys[i], keys[best]);
         tree.Update(i, false);
@@ -67,5 +67,5 @@ void SortListFast(int k) {
 
 void SortAllFast() {
     for (size_t k = 0; k < MC.size(); ++k)
-        SortListFast(int(k));
+        SortListFast(static_cast<int>(k));
 }

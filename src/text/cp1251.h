@@ -11,9 +11,10 @@ char32_t ToUnicode(unsigned char c);
 // Windows-1251 byte of a code point, or -1 when the encoding cannot hold it.
 int FromUnicode(char32_t u);
 
-// UTF-8 to Windows-1251; characters the encoding cannot hold (and broken UTF-8) become '?'.
+// UTF-8 to Windows-1251; characters the encoding cannot hold become '?', and so does each
+// byte of UTF-8 that is not well-formed (text/utf8.h).
 std::string FromUtf8(std::string_view utf8);
-// True when every character of the UTF-8 text has a Windows-1251 byte (and the UTF-8 is valid).
+// True when the UTF-8 text is well-formed and every character has a Windows-1251 byte.
 bool Representable(std::string_view utf8);
 // Windows-1251 to UTF-8.
 std::string ToUtf8(std::string_view text);
@@ -21,4 +22,6 @@ std::string ToUtf8(std::string_view text);
 } // namespace cp
 
 // A program text written in the source as UTF-8, in the program's own encoding.
-inline std::string W(std::string_view utf8) { return cp::FromUtf8(utf8); }
+inline std::string W(std::string_view utf8) {
+    return cp::FromUtf8(utf8);
+}

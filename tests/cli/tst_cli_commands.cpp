@@ -1,5 +1,6 @@
 // abitron-cli's commands on the embedded dataset and on files, against the window's own
 // routines (the literal engine, the statistics counters) run in this process.
+#include "cli/args.h"
 #include "cli_run.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
@@ -7,6 +8,7 @@
 #include "data/loader.h"
 #include "data/model.h"
 #include "konk/konk.h"
+#include "konk/mode.h"
 #include "konk/stats.h"
 #include "text/cp1251.h"
 
@@ -19,16 +21,12 @@ namespace {
 
 const QStringList kModes = {"prikaz-or", "prikaz-kop", "konk"};
 
-// A run as the window's handler does it: reset, flags, fill, sort, with the literal passes.
+// A run as the window's handler does it, with the literal passes; the mode by the CLI's name.
 void WindowRun(const QString& mode) {
-    ResetLists();
-    OnlyOrig = mode == "prikaz-or";
-    AllApps = mode == "konk";
-    if (AllApps)
-        ListAll();
-    else
-        PlaceAll();
-    SortAll();
+    TArgs args;
+    std::string fault;
+    QVERIFY2(ParseArgs({"lists", mode.toStdString()}, args, fault), fault.c_str());
+    ApplyMode(args.Mode, false);
 }
 
 std::string N(int64_t v) {

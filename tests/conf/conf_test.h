@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the configuration tests: a recording combo box and readable failure output.
 #include "conf/store.h"
+#include "support/core_state.h"
 #include "text/cp1251.h"
 
 #include <QTest>
@@ -44,10 +45,3 @@ public:
     int DropDownCount = 8; // an untouched box shows eight
     int Clears = 0;
 };
-
-// Restores the store's module state after each test, so the tests do not depend on their order.
-inline void ResetStore(const TConfTree* tree) {
-    ConfTree = tree;
-    SetNode(nullptr);
-    SetFollowLinks(1);
-}

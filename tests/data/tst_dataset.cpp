@@ -1,6 +1,6 @@
 // The embedded dataset as the program loads it at start-up: sizes, the data model's
 // invariants, and what makes it look like a real day of the admission campaign.
-#include "dataset_checks.h"
+#include "support/dataset_checks.h"
 
 #include "conf/catalogue.h"
 #include "conf/store.h"
@@ -9,6 +9,8 @@
 #include "data/loader.h"
 #include "data/model.h"
 #include "entry/textnorm.h"
+#include "support/core_state.h"
+#include "support/text.h"
 #include "text/cp1251.h"
 
 #include <QtTest>
@@ -17,10 +19,6 @@
 #include <set>
 
 namespace {
-
-QString U(const std::string& s) {
-    return QString::fromStdString(cp::ToUtf8(s));
-}
 
 bool Capital(unsigned char c) {
     return (c >= 0xC0 && c <= 0xDF) || c == 0xA8;
@@ -118,8 +116,8 @@ private slots:
         for (size_t j = 0; j < order.size(); ++j)
             if (j < 5 || j + 5 >= order.size())
                 qInfo("%s: %d applications for %d places, %.2f per place, %d first choices",
-                      qPrintable(U(MC[order[j]].Code)), f.Applications[order[j]], MC[order[j]].Plan,
-                      f.Ratio(order[j]), f.FirstChoices[order[j]]);
+                      qPrintable(Utf(MC[order[j]].Code)), f.Applications[order[j]],
+                      MC[order[j]].Plan, f.Ratio(order[j]), f.FirstChoices[order[j]]);
 
         // software, economics and power stations: several times oversubscribed, with more
         // first choices than places, so their lists fill in every placement run
@@ -189,16 +187,16 @@ private slots:
         int typical = 0;
         for (const TMA& a : MA) {
             const std::string& s = a.FIO;
-            QVERIFY2(fio.insert(s).second, qPrintable(U(s)));
+            QVERIFY2(fio.insert(s).second, qPrintable(Utf(s)));
             QVERIFY(s.size() > 5);
             const size_t n = s.size() - 5; // length of the surname
-            QVERIFY2(s[n] == ' ' && s[n + 2] == '.' && s[n + 4] == '.', qPrintable(U(s)));
-            QVERIFY2(Capital(s[n + 1]) && Capital(s[n + 3]), qPrintable(U(s)));
-            QVERIFY2(n >= 3 && Capital(s[0]), qPrintable(U(s)));
+            QVERIFY2(s[n] == ' ' && s[n + 2] == '.' && s[n + 4] == '.', qPrintable(Utf(s)));
+            QVERIFY2(Capital(s[n + 1]) && Capital(s[n + 3]), qPrintable(Utf(s)));
+            QVERIFY2(n >= 3 && Capital(s[0]), qPrintable(Utf(s)));
             for (size_t i = 1; i < n; ++i)
-                QVERIFY2(Small(s[i]), qPrintable(U(s)));
+                QVERIFY2(Small(s[i]), qPrintable(Utf(s)));
             const std::string sur = s.substr(0, n);
-            QCOMPARE(U(NormFIO(sur)), U(sur));
+            QCOMPARE(Utf(NormFIO(sur)), Utf(sur));
             for (const char* end : {"ов", "ев", "ин", "ын", "ова", "ева", "ина", "ына", "ский",
                                     "ская", "цкий", "цкая", "ко", "ук", "их", "ых"}) {
                 const std::string e = W(end);

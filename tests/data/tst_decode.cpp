@@ -1,5 +1,6 @@
 // The field decoder of the packed dataset: every type on ordinary and boundary bytes.
 #include "data/loader.h"
+#include "support/core_state.h"
 #include "text/cp1251.h"
 
 #include <QtTest>
@@ -16,6 +17,9 @@ class TestDecode final : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void hexDigit_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<QChar>("digit");

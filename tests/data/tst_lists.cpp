@@ -4,15 +4,13 @@
 #include "conf/tree_build.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "support/core_state.h"
+#include "support/text.h"
 #include "text/cp1251.h"
 
 #include <QtTest>
 
 namespace {
-
-QString U(const std::string& s) {
-    return QString::fromStdString(cp::ToUtf8(s));
-}
 
 // A small chain of two groups: items without a plan, with a plan of 0 in its low 16 bits,
 // a label between the items and a link from the first group into the second.
@@ -45,16 +43,16 @@ class TestLists final : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ConfTree = &Catalogue(); }
-    void cleanupTestCase() { ConfTree = &Catalogue(); }
+    void init() { ResetStore(); }
+    void cleanupTestCase() { ResetStore(); }
 
     void catalogueChain() {
         const std::vector<std::string> items = CreateLists();
         QCOMPARE(MC.size(), size_t(46));
         QCOMPARE(items.size(), MC.size());
-        QVERIFY(ListItems() == items);
-        QCOMPARE(U(items.front()), QString("140101 - Тепловые электрические станции"));
-        QCOMPARE(U(items.back()), QString("151001 Сокр. - Технология машиностроения"));
+        QVERIFY(ChainItems() == items);
+        QCOMPARE(Utf(items.front()), QString("140101 - Тепловые электрические станции"));
+        QCOMPARE(Utf(items.back()), QString("151001 Сокр. - Технология машиностроения"));
         int places = 0;
         for (const TMC& l : MC) {
             QCOMPARE(l.Count, 0u);
@@ -82,7 +80,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, plan);
         CreateLists();
-        QCOMPARE(U(MC[index].Code), code);
+        QCOMPARE(Utf(MC[index].Code), code);
         QCOMPARE(int(MC[index].Plan), plan);
         QCOMPARE(SpecIndex(MC[index].Code), uint8_t(index));
     }
@@ -106,10 +104,10 @@ private slots:
         const std::vector<std::string> items = CreateLists();
         QCOMPARE(items.size(), size_t(2));
         QCOMPARE(MC.size(), size_t(2));
-        QCOMPARE(U(MC[0].Code), QString("100"));
+        QCOMPARE(Utf(MC[0].Code), QString("100"));
         QCOMPARE(int(MC[0].Plan), 5);
         QCOMPARE(MC[0].Items.size(), size_t(5));
-        QCOMPARE(U(MC[1].Code), QString("400"));
+        QCOMPARE(Utf(MC[1].Code), QString("400"));
         QCOMPARE(int(MC[1].Plan), 3); // 65539 in 16 bits
         QCOMPARE(MC[1].Items.size(), size_t(3));
     }

@@ -2,7 +2,8 @@
 // applications by applicant, and the lines that break the format.
 #include "data/loader.h"
 #include "data/model.h"
-#include "dataset_checks.h"
+#include "support/core_state.h"
+#include "support/dataset_checks.h"
 #include "text/cp1251.h"
 
 #include <QtTest>
@@ -63,7 +64,11 @@ class TestLoader final : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Lists(46); }
+    void init() {
+        ResetCore();
+        Lists(46);
+    }
+    void cleanupTestCase() { ResetCore(); }
 
     void emptyLists() {
         LoadData({}, {});

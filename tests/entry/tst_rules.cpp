@@ -3,7 +3,8 @@
 #include "conf/tree_build.h"
 #include "entry/rules.h"
 
-#include "entry_test_text.h"
+#include "support/core_state.h"
+#include "support/text.h"
 
 #include <QTest>
 
@@ -43,13 +44,11 @@ private slots:
 };
 
 void TestRules::init() {
-    ConfTree = &Catalogue();
-    SetFollowLinks(1);
+    ResetStore();
 }
 
 void TestRules::cleanup() {
-    ConfTree = &Catalogue();
-    SetFollowLinks(1);
+    ResetStore();
 }
 
 void TestRules::readTestCatalogue() {
@@ -63,7 +62,7 @@ void TestRules::readTestCatalogue() {
     // The link to a list the catalogue does not hold ends the walk after the rule parts.
     const TTest name = ReadTest("e102i");
     QCOMPARE(name.Level, std::string("3"));
-    QCOMPARE(U(name.Chars), QString("& -"));
+    QCOMPARE(Utf(name.Chars), QString("& -"));
 
     // The level "2" of the first specialty box stands behind its link and is never read.
     QCOMPARE(ReadTest("c121r").Level, std::string());
@@ -221,7 +220,7 @@ void TestRules::catalogueFields() {
     QFETCH(QString, name);
     QFETCH(QString, value);
     QFETCH(int, level);
-    QCOMPARE(TestField(WQ(name), WQ(value)), level);
+    QCOMPARE(TestField(Cp(name), Cp(value)), level);
 }
 
 void TestRules::levels_data() {
@@ -277,8 +276,8 @@ void TestRules::levels() {
     QFETCH(QString, level);
     QFETCH(QString, value);
     QFETCH(int, expected);
-    const TTest rule = Rule(WQ(level), "%");
-    QCOMPARE(TestValue(rule, WQ(value)), expected);
+    const TTest rule = Rule(Cp(level), "%");
+    QCOMPARE(TestValue(rule, Cp(value)), expected);
 }
 
 void TestRules::mask_data() {
@@ -310,8 +309,8 @@ void TestRules::mask() {
     QFETCH(QString, mask);
     QFETCH(QString, value);
     QFETCH(int, expected);
-    const TTest rule = Rule("3", "", WQ(mask));
-    QCOMPARE(TestValue(rule, WQ(value)), expected);
+    const TTest rule = Rule("3", "", Cp(mask));
+    QCOMPARE(TestValue(rule, Cp(value)), expected);
 }
 
 void TestRules::dateBounds_data() {
@@ -354,8 +353,8 @@ void TestRules::dateBounds() {
     QFETCH(QString, max);
     QFETCH(QString, value);
     QFETCH(int, expected);
-    const TTest rule = Rule("3", "", "", WQ(min), WQ(max));
-    QCOMPARE(TestValue(rule, WQ(value)), expected);
+    const TTest rule = Rule("3", "", "", Cp(min), Cp(max));
+    QCOMPARE(TestValue(rule, Cp(value)), expected);
 }
 
 void TestRules::integerBounds_data() {
@@ -394,8 +393,8 @@ void TestRules::integerBounds() {
     QFETCH(QString, max);
     QFETCH(QString, value);
     QFETCH(int, expected);
-    const TTest rule = Rule("2%3", "", "", WQ(min), WQ(max));
-    QCOMPARE(TestValue(rule, WQ(value)), expected);
+    const TTest rule = Rule("2%3", "", "", Cp(min), Cp(max));
+    QCOMPARE(TestValue(rule, Cp(value)), expected);
 }
 
 void TestRules::longValues() {

@@ -2,11 +2,24 @@
 #include "conf/store.h"
 #include "entry/scores.h"
 
-#include "entry_test_text.h"
+#include "support/core_state.h"
+#include "support/text.h"
 
 #include <QTest>
 
 #include <map>
+
+namespace {
+
+// True when name is exactly one of EkzNames: the exam fields a form reads, and nothing else.
+bool IsEkzName(const std::string& name) {
+    for (const char* ekz : EkzNames)
+        if (name == ekz)
+            return true;
+    return false;
+}
+
+} // namespace
 
 class TestScores : public QObject {
     Q_OBJECT
@@ -28,8 +41,7 @@ private slots:
 };
 
 void TestScores::init() {
-    ConfTree = &Catalogue();
-    SetFollowLinks(1);
+    ResetStore();
 }
 
 void TestScores::attAverage_data() {
@@ -87,7 +99,7 @@ void TestScores::attAverage() {
     QFETCH(QString, t4);
     QFETCH(QString, t3);
     QFETCH(int, average);
-    QCOMPARE(int(AttAverage(WQ(t5), WQ(t4), WQ(t3))), average);
+    QCOMPARE(int(AttAverage(Cp(t5), Cp(t4), Cp(t3))), average);
 }
 
 void TestScores::attCountsUsable_data() {
@@ -141,7 +153,7 @@ void TestScores::attCountsUsable() {
     QFETCH(QString, t4);
     QFETCH(QString, t3);
     QFETCH(bool, usable);
-    QCOMPARE(AttCountsUsable(WQ(t5), WQ(t4), WQ(t3)), usable);
+    QCOMPARE(AttCountsUsable(Cp(t5), Cp(t4), Cp(t3)), usable);
 }
 
 void TestScores::usableCountsAverageInRange() {
@@ -186,8 +198,8 @@ void TestScores::scoreSums() {
         const auto it = fields.find(name);
         return it == fields.end() ? std::string("0") : it->second;
     };
-    QCOMPARE(int(ProfBalOf(WQ(list), ekzBal)), prof);
-    QCOMPARE(int(SumBalOf(WQ(list), ekzBal)), sum);
+    QCOMPARE(int(ProfBalOf(Cp(list), ekzBal)), prof);
+    QCOMPARE(int(SumBalOf(Cp(list), ekzBal)), sum);
 }
 
 void TestScores::examList_data() {
@@ -215,10 +227,10 @@ void TestScores::examList_data() {
 void TestScores::examList() {
     QFETCH(QString, d);
     QFETCH(QString, list);
-    QCOMPARE(U(ExamList(WQ(d))), list);
+    QCOMPARE(Utf(ExamList(Cp(d))), list);
     // The list is reached through a link whatever the caller's mode, which is put back.
     SetFollowLinks(0);
-    QCOMPARE(U(ExamList(WQ(d))), list);
+    QCOMPARE(Utf(ExamList(Cp(d))), list);
     QCOMPARE(int(FollowLinks), 0);
 }
 
@@ -261,7 +273,7 @@ void TestScores::lgotaKind() {
     QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(int, kind);
-    QCOMPARE(int(LgotaKind(index, WQ(text))), kind);
+    QCOMPARE(int(LgotaKind(index, Cp(text))), kind);
 }
 
 void TestScores::ekzNames() {

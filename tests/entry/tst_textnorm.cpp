@@ -2,7 +2,8 @@
 #include "entry/charset.h"
 #include "entry/textnorm.h"
 
-#include "entry_test_text.h"
+#include "support/core_state.h"
+#include "support/text.h"
 
 #include <QTest>
 
@@ -79,7 +80,7 @@ void TestTextNorm::capWords_data() {
 void TestTextNorm::capWords() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(U(CapWords(WQ(text))), expected);
+    QCOMPARE(Utf(CapWords(Cp(text))), expected);
 }
 
 void TestTextNorm::capWordsWholeAlphabet() {
@@ -89,8 +90,8 @@ void TestTextNorm::capWordsWholeAlphabet() {
     QCOMPARE(small.size(), size_t{33});
     QCOMPARE(capital.size(), size_t{33});
     const std::string expected = capital.substr(0, 1) + small.substr(1);
-    QCOMPARE(U(CapWords(small)), U(expected));
-    QCOMPARE(U(CapWords(capital)), U(expected));
+    QCOMPARE(Utf(CapWords(small)), Utf(expected));
+    QCOMPARE(Utf(CapWords(capital)), Utf(expected));
     for (size_t k = 0; k < 33; ++k) {
         QCOMPARE(ToCapital(small[k]), capital[k]);
         QCOMPARE(ToSmall(capital[k]), small[k]);
@@ -129,7 +130,7 @@ void TestTextNorm::normFIO_data() {
 void TestTextNorm::normFIO() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(U(NormFIO(WQ(text))), expected);
+    QCOMPARE(Utf(NormFIO(Cp(text))), expected);
 }
 
 void TestTextNorm::oneSpace_data() {
@@ -148,7 +149,7 @@ void TestTextNorm::oneSpace_data() {
 void TestTextNorm::oneSpace() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(U(OneSpace(WQ(text))), expected);
+    QCOMPARE(Utf(OneSpace(Cp(text))), expected);
 }
 
 void TestTextNorm::dashSpace_data() {
@@ -175,7 +176,7 @@ void TestTextNorm::dashSpace_data() {
 void TestTextNorm::dashSpace() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(U(DashSpace(WQ(text))), expected);
+    QCOMPARE(Utf(DashSpace(Cp(text))), expected);
 }
 
 void TestTextNorm::memoLine_data() {
@@ -196,7 +197,7 @@ void TestTextNorm::memoLine_data() {
 void TestTextNorm::memoLine() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(U(MemoLine(WQ(text))), expected);
+    QCOMPARE(Utf(MemoLine(Cp(text))), expected);
 }
 
 void TestTextNorm::trimChar_data() {
@@ -221,8 +222,8 @@ void TestTextNorm::trimChar() {
     QFETCH(bool, left);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    const std::string t = WQ(text);
-    QCOMPARE(U(left ? TrimLeftChar('-', t) : TrimRightChar('-', t)), expected);
+    const std::string t = Cp(text);
+    QCOMPARE(Utf(left ? TrimLeftChar('-', t) : TrimRightChar('-', t)), expected);
 }
 
 void TestTextNorm::expandChars_data() {
@@ -252,7 +253,7 @@ void TestTextNorm::expandChars() {
 
 void TestTextNorm::expandCharsExact() {
     QCOMPARE(ExpandChars("# -"), std::string("0123456789 -"));
-    QCOMPARE(U(ExpandChars("&")), U(CapitalLetters() + SmallLetters()));
+    QCOMPARE(Utf(ExpandChars("&")), Utf(CapitalLetters() + SmallLetters()));
     const std::string all = AllChars();
     QCOMPARE(all.size(), size_t{224});
     QCOMPARE(all.front(), ' ');
@@ -282,7 +283,7 @@ void TestTextNorm::filterChars() {
     QFETCH(QString, text);
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
-    QCOMPARE(U(FilterChars(WQ(text), WQ(pattern))), expected);
+    QCOMPARE(Utf(FilterChars(Cp(text), Cp(pattern))), expected);
 }
 
 void TestTextNorm::everyByteNormalised() {
@@ -295,8 +296,8 @@ void TestTextNorm::everyByteNormalised() {
     for (int c = 0xE0; c <= 0xFF; ++c)
         small += static_cast<char>(c);
     const std::string yo = W("ё");
-    QCOMPARE(U(NormFIO(bytes)), U(yo + yo + small + small));
-    QCOMPARE(U(MemoLine(bytes)), U(bytes.substr(32)));
+    QCOMPARE(Utf(NormFIO(bytes)), Utf(yo + yo + small + small));
+    QCOMPARE(Utf(MemoLine(bytes)), Utf(bytes.substr(32)));
 }
 
 void TestTextNorm::longHostileText() {
@@ -324,7 +325,7 @@ void TestTextNorm::longHostileText() {
     QCOMPARE(CapWords(std::string(100000, ' ')), std::string());
     QCOMPARE(OneSpace(std::string(100000, ' ')), std::string());
     QCOMPARE(DashSpace(std::string(50000, '-')), std::string(50000, '-'));
-    QCOMPARE(U(NormFIO(std::string(100000, '-') + W("ааа") + std::string(100000, '-'))),
+    QCOMPARE(Utf(NormFIO(std::string(100000, '-') + W("ааа") + std::string(100000, '-'))),
              QString("Ааа"));
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "konk_fixture.h"
+#include "support/small_dataset.h"
 
 namespace fx {
 

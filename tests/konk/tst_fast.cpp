@@ -7,8 +7,10 @@
 #include "data/lists.h"
 #include "data/loader.h"
 #include "konk/indexset.h"
-#include "konk_fixture.h"
+#include "konk/mode.h"
 #include "konk_random.h"
+#include "support/core_state.h"
+#include "support/small_dataset.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ QString Mismatch(uint32_t seed, const char* what, const fx::Snapshot& lit,
 class TestFast : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void indexSetMatchesStdSet_data();
     void indexSetMatchesStdSet();
     void placementMatches();
@@ -192,14 +197,13 @@ void TestFast::embeddedDatasetMatches() {
     CreateLists();
     LoadData();
     QVERIFY(MB.size() > 7000);
-    for (int mode = 0; mode < 3; ++mode) {
-        OnlyOrig = mode == 0;
-        mode == 2 ? RunListing(false) : RunPlacement(false);
+    for (TMode mode : {TMode::PrikazOr, TMode::PrikazKop, TMode::Konk}) {
+        ApplyMode(mode, false);
         const fx::Snapshot lit = fx::Snapshot::Take();
-        mode == 2 ? RunListing(true) : RunPlacement(true);
+        ApplyMode(mode, true);
         const fx::Snapshot fast = fx::Snapshot::Take();
-        QVERIFY2(fast == lit, qPrintable(QString("mode %1").arg(mode)));
-        const QString fault = mode == 2 ? fx::ListingFault() : fx::PlacementFault();
+        QVERIFY2(fast == lit, qPrintable(QString("mode %1").arg(int(mode))));
+        const QString fault = ModeFlags(mode).Placement ? fx::PlacementFault() : fx::ListingFault();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }

@@ -3,7 +3,8 @@
 
 #include <random>
 
-#include "konk_fixture.h"
+#include "support/core_state.h"
+#include "support/small_dataset.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ Q_DECLARE_METATYPE(Side)
 class TestRank : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void order_data();
     void order();
     void sameApplicantOtherSpecialty();

@@ -1,8 +1,9 @@
 // The competition runs as written: reset, placement passes, listing, selection sort.
 #include <QtTest>
 
-#include "konk_fixture.h"
 #include "konk_random.h"
+#include "support/core_state.h"
+#include "support/small_dataset.h"
 
 using Items = std::vector<int32_t>;
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -32,6 +33,9 @@ void Stand(int32_t i) {
 class TestRuns : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void resetEmptiesEverything();
 
     void originalsOnly_data();

@@ -1,7 +1,7 @@
 // abitron-gen: writes the embedded dataset's source, src/data/dataset_lines.cpp.
 //   abitron-gen <output file>      the dataset of the program (scale 1, fixed seed)
 //   abitron-gen <output file> N    N times as many applicants and applications
-#include "generator.h"
+#include "gen/generator.h"
 
 #include <cstdio>
 #include <cstdlib>

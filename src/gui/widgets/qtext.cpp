@@ -11,17 +11,8 @@ QString Q(const std::string& text) {
 }
 
 std::string FromQ(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++i; // a character beyond the BMP: no Windows-1251 byte
-            out += '?';
-            continue;
-        }
-        const int b = cp::FromUnicode(ch.unicode());
-        out += b < 0 ? '?' : static_cast<char>(b);
-    }
-    return out;
+    // Through the one strict decoder: a character beyond the BMP or a lone surrogate (which
+    // toUtf8 writes as U+FFFD) has no Windows-1251 byte and becomes '?'.
+    const QByteArray utf8 = text.toUtf8();
+    return cp::FromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }

@@ -7,6 +7,7 @@
 #include "gui/widgets/statusbar.h"
 #include "gui/window/unitmain.h"
 #include "konk/konk.h"
+#include "konk/mode.h"
 #include "text/cp1251.h"
 
 #include <QApplication>
@@ -19,20 +20,6 @@ namespace {
 // The plain passes rescan the applications after every displacement and take about 0.1 s on
 // the embedded day; the fast routines give the same lists in a fraction of a millisecond.
 bool gFastRuns = true;
-
-void Place() {
-    if (gFastRuns)
-        PlaceAllFast();
-    else
-        PlaceAll();
-}
-
-void Sort() {
-    if (gFastRuns)
-        SortAllFast();
-    else
-        SortAll();
-}
 
 // Puts the default cursor back however the run ends.
 struct TWaitCursor {
@@ -61,24 +48,17 @@ void TFormMain::mPrikazClick(QObject* sender) {
         const std::string name = ComponentName(sender);
         const std::string mode = name.empty() ? name : name.substr(1);
         if (mode == "PrikazOr") {
-            OnlyOrig = true;
-            AllApps = false;
-            Place();
+            ApplyMode(TMode::PrikazOr, gFastRuns);
             Status->SetPanelText(
                 1, W("Сформирована конкурсная ситуация по оригиналам (приказ о зачислении)"));
         } else if (mode == "PrikazKop") {
-            OnlyOrig = false;
-            AllApps = false;
-            Place();
+            ApplyMode(TMode::PrikazKop, gFastRuns);
             Status->SetPanelText(1, W("Сформирована конкурсная ситуация по оригиналам и копиям"));
         } else if (mode == "Konk") {
-            OnlyOrig = false;
-            AllApps = true;
-            ListAll();
+            ApplyMode(TMode::Konk, gFastRuns);
             Status->SetPanelText(1, W("Сформированы списки заявлений по специальностям (зеленый "
                                       "цвет соответствует плану приема)"));
         }
-        Sort();
         ShowKonk();
         ShowOB();
         ShowStat();

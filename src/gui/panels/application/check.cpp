@@ -1,6 +1,7 @@
 // The check of the whole application form before registration, and the exit handlers that tidy
 // the name and count fields as the user leaves them.
 #include "conf/store.h"
+#include "entry/form.h"
 #include "entry/rules.h"
 #include "entry/scores.h"
 #include "entry/textnorm.h"
@@ -61,26 +62,18 @@ void TApplicationPanel::CheckForm() {
     for (QLineEdit* e : counts)
         if (e->text().isEmpty())
             e->setText("0");
-    const std::string t5 = FromQ(e174n->text()), t4 = FromQ(e175n->text()),
-                      t3 = FromQ(e176n->text());
-    // A certificate without marks.
-    const bool noMarks = t5 == "0" && t4 == "0" && t3 == "0";
-    if (noMarks)
-        for (QLineEdit* e : counts)
-            MarkError(e, 3);
-
     for (QObject* c : Components()) {
         const std::string name = ComponentName(c);
         if (name.size() >= 2 && name[1] == '1')
             MarkError(c, TestField(name, ControlValue(c)));
     }
 
-    // Counts of digits only that still give no average: zero in another spelling ("00"), or
-    // too large for the 16-bit counts. Stored, they would make a zero or truncated average.
-    bool digits = true;
-    for (QLineEdit* e : counts)
-        digits = digits && TestField(ComponentName(e), FromQ(e->text())) < 2;
-    if (digits && !noMarks && !AttCountsUsable(t5, t4, t3))
+    // The counts as a whole: a certificate without marks, or counts that give no average.
+    TFormValues form;
+    form.Count5 = FromQ(e174n->text());
+    form.Count4 = FromQ(e175n->text());
+    form.Count3 = FromQ(e176n->text());
+    if (CountsInError(form))
         for (QLineEdit* e : counts)
             MarkError(e, 3);
 

@@ -4,6 +4,7 @@
 #include "conf/store.h"
 #include "data/loader.h"
 #include "data/model.h"
+#include "entry/form.h"
 #include "entry/scores.h"
 #include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
@@ -17,19 +18,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-const std::string& MyRegNom() {
-    static const std::string nom = "E001";
-    return nom;
-}
-
-std::string Initial(const QLineEdit* e) {
-    return FromQ(e->text()).substr(0, 1) + ".";
-}
-
-} // namespace
 
 void TApplicationPanel::bAddClick(QObject*) {
     ColorMyReset();
@@ -64,42 +52,21 @@ void TApplicationPanel::bAddKeyPress(QObject* sender, char& key) {
 }
 
 void TApplicationPanel::StoreMy(uint16_t state) {
-    // Everything is worked out before MA and MB change, so that they change as a whole.
-    TMA me;
-    me.RegNom = MyRegNom();
-    me.FIO = FromQ(e101a->text()) + " " + Initial(e102i) + Initial(e103i);
-    me.Orig = FromQ(BoxText(c171u)) == CatalogueNames().Original ? 1 : 0;
-    me.AttBal = AttAverage(FromQ(e174n->text()), FromQ(e175n->text()), FromQ(e176n->text()));
-    me.Lgota = LgotaType();
-    me.Place = -1;
-
-    // A later registration overwrites the user's applicant, which is the last one; should it
-    // be missing, a new one is added rather than a dataset applicant overwritten.
-    const bool append = state == 1 || MA.empty() || MA.back().RegNom != MyRegNom();
-    const auto abit = static_cast<int32_t>(append ? MA.size() : MA.size() - 1);
-
-    std::vector<TMB> apps;
-    for (int row = 1; row <= 5; ++row) {
-        const std::string item = FromQ(BoxText(SpecBox(row)));
-        if (item.empty())
-            continue;
-        const std::string path = FromQ(BoxText(FakBox(row))) + Sep + item;
-        TMB app;
-        app.Abit = abit;
-        app.Prior = static_cast<uint16_t>(row);
-        app.Spec = SpecIndex(SpecCode(item));
-        app.SumBal = static_cast<uint16_t>(SumBal(path));
-        app.ProfBal = static_cast<uint16_t>(ProfBal(path));
-        apps.push_back(app);
-    }
-
-    if (append)
-        MA.push_back(me);
-    else
-        MA.back() = me;
-    // The dataset's own applications stay; the user's earlier ones go.
-    MB.resize(std::min(MB.size(), MemoBCount()));
-    MB.insert(MB.end(), apps.begin(), apps.end());
+    TFormValues form;
+    form.Surname = FromQ(e101a->text());
+    form.Name = FromQ(e102i->text());
+    form.Patronymic = FromQ(e103i->text());
+    form.Document = FromQ(BoxText(c171u));
+    form.Benefit = FromQ(BoxText(c185i));
+    form.BenefitIndex = c185i->currentIndex();
+    for (int row = 1; row <= 5; ++row)
+        form.Rows[row - 1] = {FromQ(BoxText(FakBox(row))), FromQ(BoxText(SpecBox(row)))};
+    for (size_t k = 0; k < EkzNames.size(); ++k)
+        form.Ekz[k] = EkzBal(EkzNames[k]);
+    form.Count5 = FromQ(e174n->text());
+    form.Count4 = FromQ(e175n->text());
+    form.Count3 = FromQ(e176n->text());
+    StoreMyRecords(form, state == 1);
 }
 
 uint16_t TApplicationPanel::LgotaType() {

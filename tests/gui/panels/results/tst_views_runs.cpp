@@ -5,6 +5,7 @@
 #include "gui/panels/results/colordraw.h"
 #include "gui/widgets/colors.h"
 #include "gui/widgets/statusbar.h"
+#include "konk/mode.h"
 
 #include <QAction>
 #include <QCursor>
@@ -17,9 +18,11 @@ using namespace vx;
 
 namespace {
 
-enum TMode { kPrikazOr, kPrikazKop, kKonk };
+// The mode of a row, in its int column.
+constexpr int kPrikazOr = int(TMode::PrikazOr), kPrikazKop = int(TMode::PrikazKop),
+              kKonk = int(TMode::Konk);
 
-QString StatusText(TMode mode) {
+QString StatusText(int mode) {
     switch (mode) {
     case kPrikazOr:
         return Qs("Сформирована конкурсная ситуация по оригиналам (приказ о зачислении)");
@@ -105,7 +108,7 @@ private slots:
         QCOMPARE(Fx.Messages.size(), size_t(1));
         QCOMPARE(Utf(Fx.Messages[0]), Qs("Списки сформированы!"));
         QCOMPARE(Fx.Cursors[0], -1); // the default cursor is back before the message
-        QCOMPARE(Utf(Ctl<TStatusBar>(w, "Status")->PanelText(1)), StatusText(TMode(mode)));
+        QCOMPARE(Utf(Ctl<TStatusBar>(w, "Status")->PanelText(1)), StatusText(mode));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!CursorDuringRun.empty());
         for (int shape : CursorDuringRun)
@@ -182,7 +185,7 @@ private slots:
         QCOMPARE(StatValue(w, 3), originals);
         QCOMPARE(StatValue(w, 10), vacant);
         const int passed = StatValue(w, 8), failed = StatValue(w, 9);
-        switch (TMode(mode)) {
+        switch (mode) {
         case kPrikazOr:
             QCOMPARE(passed + failed, StatValue(w, 3));
             // Copies are in the reserve list but counted in neither figure.

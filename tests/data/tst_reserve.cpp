@@ -1,6 +1,7 @@
 // The reserve list: joined application values through the index, and the rows it shows.
 #include "data/reserve.h"
-#include "fixture.h"
+#include "support/core_state.h"
+#include "support/small_dataset.h"
 
 #include <QtTest>
 
@@ -66,6 +67,9 @@ void RandomFixture(std::mt19937& rng, bool grouped) {
 class TestReserve final : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void joinsInMbOrder();
     void joinsMatchScanOnRandomData();
     void indexFollowsChangesOfMb();

@@ -1,8 +1,8 @@
-#include "generator.h"
+#include "gen/generator.h"
 
-#include "names.h"
-#include "rng.h"
-#include "spec_table.h"
+#include "gen/names.h"
+#include "gen/rng.h"
+#include "gen/specialty_table.h"
 
 #include <algorithm>
 #include <array>
@@ -315,7 +315,7 @@ std::string LineB(int spec, int prior, int sum, int prof, unsigned spareBits) {
 } // namespace
 } // namespace gen
 
-GeneratedDataset Generate(int scale, uint32_t seed) {
+TGeneratedDataset Generate(int scale, uint32_t seed) {
     using namespace gen;
     scale = std::max(scale, 1);
     TContext ctx;
@@ -345,7 +345,7 @@ GeneratedDataset Generate(int scale, uint32_t seed) {
     if (distinct)
         names.reserve(static_cast<size_t>(people) * 2);
 
-    GeneratedDataset out;
+    TGeneratedDataset out;
     out.LinesA.reserve(people);
     out.LinesB.reserve(applications);
     std::array<int, kExamCount> score{};

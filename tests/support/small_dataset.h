@@ -1,5 +1,7 @@
 #pragma once
-// Small hand-made datasets for the competition engine, and a snapshot of a run's outcome.
+// The one builder of small hand-made datasets (a few lists with tiny plans, a few applicants),
+// for the engine, the statistics, the reserve list and the CLI, and a snapshot of a run's
+// outcome.
 #include <QString>
 #include <QStringList>
 
@@ -170,3 +172,35 @@ inline QString ListingFault() {
 }
 
 } // namespace fx
+
+// One application of a table-shaped fixture.
+struct TFixApp {
+    int32_t Abit;
+    uint16_t Prior;
+    int32_t Spec;
+    uint16_t SumBal = 200;
+    uint16_t ProfBal = 60;
+};
+
+// A letter and a number: "L12".
+inline std::string Numbered(char letter, size_t n) {
+    std::string s = std::to_string(n);
+    s.insert(s.begin(), letter);
+    return s;
+}
+
+// The whole dataset as a table: lists "L0", "L1", ... with the given plans; applicants
+// "R000", ... named "F0", ... with the given originals; the applications in order.
+inline void SetFixture(const std::vector<uint16_t>& plans, const std::vector<uint8_t>& origs,
+                       const std::vector<TFixApp>& apps) {
+    fx::Lists(std::vector<int>(plans.begin(), plans.end()));
+    for (size_t i = 0; i < origs.size(); ++i) {
+        TMA& a = MA[static_cast<size_t>(fx::Abit(origs[i]))];
+        char reg[8];
+        std::snprintf(reg, sizeof reg, "R%03u", static_cast<unsigned>(i % 1000));
+        a.RegNom = reg;
+        a.FIO = Numbered('F', i);
+    }
+    for (const TFixApp& f : apps)
+        fx::App(f.Abit, f.Prior, f.Spec, f.SumBal, f.ProfBal);
+}

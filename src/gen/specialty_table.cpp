@@ -1,8 +1,9 @@
-#include "spec_table.h"
+#include "gen/specialty_table.h"
 
 #include "conf/catalogue.h"
 #include "conf/names.h"
 #include "conf/store.h"
+#include "conf/walk.h"
 #include "data/lists.h"
 
 #include <charconv>
@@ -55,8 +56,7 @@ int Minimum(const std::string& field) {
 TGenCatalogue ReadCatalogue() {
     if (!ConfTree)
         ConfTree = &Catalogue();
-    const uint8_t follow = FollowLinks;
-    const TConfNode* saved = CurNode();
+    const TWalkGuard guard(1);
     TGenCatalogue cat;
     const auto groups = GroupsOfItems();
     for (const std::string& item : ChainItems()) {
@@ -81,8 +81,6 @@ TGenCatalogue ReadCatalogue() {
     }
     for (int e = 0; e < kExamCount; ++e)
         cat.Minimum[e] = Minimum(kExamFields[e]);
-    SetFollowLinks(follow);
-    SetNode(saved);
     return cat;
 }
 

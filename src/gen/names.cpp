@@ -1,4 +1,4 @@
-#include "names.h"
+#include "gen/names.h"
 
 #include "text/cp1251.h"
 

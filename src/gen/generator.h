@@ -18,7 +18,7 @@ constexpr int kDatasetApplicants = 1948;
 constexpr int kDatasetApplications = 7285;
 
 // Packed applicant lines and application lines, as the loader reads them.
-struct GeneratedDataset {
+struct TGeneratedDataset {
     std::vector<std::string> LinesA;
     std::vector<std::string> LinesB;
 };
@@ -28,8 +28,8 @@ struct GeneratedDataset {
 // Registration numbers are distinct while the packed format has enough of them (scale 1 to
 // 14) and repeat beyond; "E001", the user's number, never occurs. The same scale and seed
 // give the same bytes. Reads the catalogue through the store (attaching it when needed).
-GeneratedDataset Generate(int scale, uint32_t seed);
+TGeneratedDataset Generate(int scale, uint32_t seed);
 
 // The C++ source of src/data/dataset_lines.cpp for a dataset: MemoA() and MemoB() over
 // escaped literals with explicit lengths, so that every byte value comes back unchanged.
-std::string DatasetSource(const GeneratedDataset& data);
+std::string DatasetSource(const TGeneratedDataset& data);

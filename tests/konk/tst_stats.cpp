@@ -1,6 +1,8 @@
 // The statistics figures: counters by kind, row labels and the rounded ratio.
-#include "fixture.h"
 #include "konk/stats.h"
+#include "support/core_state.h"
+#include "support/small_dataset.h"
+#include "support/text.h"
 #include "text/cp1251.h"
 
 #include <QtTest>
@@ -8,6 +10,9 @@
 class TestStats final : public QObject {
     Q_OBJECT
 private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
     void ratio_data();
     void ratio();
     void labels();
@@ -55,8 +60,8 @@ void TestStats::labels() {
                               "Вакантных мест, шт.",
                               "Конкурс по ПАЛВИС, чел./место"};
     for (int row = 0; row <= StatRows; ++row)
-        QCOMPARE(U(cp::ToUtf8(StatLabel(row))), QString::fromUtf8(expected[row]));
-    QCOMPARE(U(cp::ToUtf8(StatValueCaption())), QStringLiteral("Значение"));
+        QCOMPARE(Utf(StatLabel(row)), QString::fromUtf8(expected[row]));
+    QCOMPARE(Utf(StatValueCaption()), QStringLiteral("Значение"));
     QVERIFY(StatLabel(-1).empty());
     QVERIFY(StatLabel(12).empty());
 }

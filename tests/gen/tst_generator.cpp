@@ -1,7 +1,7 @@
 // The dataset generator: the embedded lines are exactly its output, it repeats itself, and
 // larger datasets keep the format and the believability of the embedded one.
-#include "dataset_checks.h"
-#include "generator.h"
+#include "gen/generator.h"
+#include "support/dataset_checks.h"
 
 #include "conf/catalogue.h"
 #include "conf/store.h"
@@ -45,7 +45,7 @@ private slots:
     }
 
     void embeddedLinesAreTheGeneratorsOutput() {
-        const GeneratedDataset d = Generate(1, kDatasetSeed);
+        const TGeneratedDataset d = Generate(1, kDatasetSeed);
         QCOMPARE(FirstDifference(d.LinesA, MemoA()), -1L);
         QCOMPARE(FirstDifference(d.LinesB, MemoB()), -1L);
         // the store really carries the awkward bytes
@@ -64,11 +64,11 @@ private slots:
     }
 
     void sameSeedSameBytes() {
-        const GeneratedDataset a = Generate(2, 12345);
-        const GeneratedDataset b = Generate(2, 12345);
+        const TGeneratedDataset a = Generate(2, 12345);
+        const TGeneratedDataset b = Generate(2, 12345);
         QCOMPARE(FirstDifference(a.LinesA, b.LinesA), -1L);
         QCOMPARE(FirstDifference(a.LinesB, b.LinesB), -1L);
-        const GeneratedDataset c = Generate(2, 12346);
+        const TGeneratedDataset c = Generate(2, 12346);
         QVERIFY(FirstDifference(a.LinesA, c.LinesA) >= 0);
     }
 
@@ -78,7 +78,7 @@ private slots:
         LoadData(MemoA(), MemoB());
         const TFigures one = Figures();
 
-        const GeneratedDataset d = Generate(3, kDatasetSeed);
+        const TGeneratedDataset d = Generate(3, kDatasetSeed);
         QCOMPARE(d.LinesA.size(), size_t(3 * 1948));
         QCOMPARE(d.LinesB.size(), size_t(3 * 7285));
         LoadData(d.LinesA, d.LinesB);
@@ -103,7 +103,7 @@ private slots:
 
     // Beyond the 28,799 numbers the format holds, numbers repeat but the user's never occurs.
     void beyondTheNumberSpace() {
-        const GeneratedDataset d = Generate(15, kDatasetSeed);
+        const TGeneratedDataset d = Generate(15, kDatasetSeed);
         QCOMPARE(d.LinesA.size(), size_t(15 * 1948));
         QCOMPARE(d.LinesB.size(), size_t(15 * 7285));
         LoadData(d.LinesA, d.LinesB);

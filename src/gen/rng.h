@@ -9,19 +9,19 @@ namespace gen {
 class TRng final {
 public:
     explicit TRng(uint64_t seed) {
-        for (uint64_t& w : s_)
+        for (uint64_t& w : S_)
             w = SplitMix(seed);
     }
 
     uint64_t Next() {
-        const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-        const uint64_t t = s_[1] << 17;
-        s_[2] ^= s_[0];
-        s_[3] ^= s_[1];
-        s_[1] ^= s_[2];
-        s_[0] ^= s_[3];
-        s_[2] ^= t;
-        s_[3] = Rotl(s_[3], 45);
+        const uint64_t result = Rotl(S_[1] * 5, 7) * 9;
+        const uint64_t t = S_[1] << 17;
+        S_[2] ^= S_[0];
+        S_[3] ^= S_[1];
+        S_[1] ^= S_[2];
+        S_[0] ^= S_[3];
+        S_[2] ^= t;
+        S_[3] = Rotl(S_[3], 45);
         return result;
     }
 
@@ -51,7 +51,7 @@ private:
         return z ^ (z >> 31);
     }
 
-    uint64_t s_[4];
+    uint64_t S_[4];
 };
 
 } // namespace gen

@@ -1,4 +1,4 @@
-#include "dataset_checks.h"
+#include "support/dataset_checks.h"
 
 #include "conf/names.h"
 #include "conf/store.h"
@@ -93,7 +93,7 @@ std::vector<TListExams> ExamListsOfLists() {
                 groupOf.emplace(n->Text, g);
     SetFollowLinks(1);
     std::vector<TListExams> lists;
-    for (const std::string& item : ListItems()) {
+    for (const std::string& item : ChainItems()) {
         TListExams l;
         l.Path = groupOf[item] + Sep + item;
         std::string names = FirstValue(base + Sep + l.Path);

@@ -1,0 +1,321 @@
+// The user's application from plain form values: his records, the check of the certificate
+// counts, and the verdict of each priority row after a run.
+#include "conf/catalogue.h"
+#include "data/lists.h"
+#include "data/loader.h"
+#include "entry/form.h"
+#include "entry/scores.h"
+#include "konk/mode.h"
+#include "support/core_state.h"
+#include "support/small_dataset.h"
+#include "support/text.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TMode)
+Q_DECLARE_METATYPE(TRowVerdict)
+
+namespace {
+
+const char* const kTef = "ТЭФ";
+const char* const kTes = "140101 - Тепловые электрические станции"; // e140n+e143n+e158n
+
+// A valid form: one row (ТЭФ, 140101), mathematics 80, physics 64, Russian 71.
+TFormValues Form() {
+    TFormValues f;
+    f.Surname = Cp("Иванов");
+    f.Name = Cp("Пётр");
+    f.Patronymic = Cp("Сергеевич");
+    f.Document = Cp("Оригинал");
+    f.Benefit = Cp("Нет");
+    f.BenefitIndex = 0;
+    f.Rows[0] = {Cp(kTef), Cp(kTes)};
+    f.Ekz = {"80", "64", "", "", "", "", "71", ""};
+    f.Count5 = std::string("4");
+    f.Count4 = std::string("1");
+    f.Count3 = std::string("3");
+    return f;
+}
+
+void LoadDay() {
+    CreateLists();
+    LoadData();
+}
+
+} // namespace
+
+class TestForm final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetCore(); }
+    void cleanupTestCase() { ResetCore(); }
+
+    void ekzTextByName() {
+        TFormValues f;
+        for (size_t k = 0; k < f.Ekz.size(); ++k)
+            f.Ekz[k] = std::to_string(k + 30);
+        for (size_t k = 0; k < EkzNames.size(); ++k)
+            QCOMPARE(EkzText(f, EkzNames[k]), std::to_string(k + 30));
+        QCOMPARE(EkzText(f, "e101a"), std::string("0"));
+        QCOMPARE(EkzText(f, "e140n "), std::string("0"));
+        QCOMPARE(EkzText(f, ""), std::string("0"));
+    }
+
+    void applicant_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("patronymic");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("benefitIndex");
+        QTest::addColumn<QString>("benefit");
+        QTest::addColumn<QString>("fio");
+        QTest::addColumn<int>("orig");
+        QTest::addColumn<int>("lgota");
+        QTest::newRow("original, no benefit") << "Пётр"
+                                              << "Сергеевич"
+                                              << "Оригинал" << 0 << "Нет"
+                                              << "Иванов П.С." << 1 << 0;
+        QTest::newRow("copy, orphan") << "Пётр"
+                                      << "Сергеевич"
+                                      << "Копия" << 4 << "Сирота"
+                                      << "Иванов П.С." << 0 << 2;
+        QTest::newRow("no patronymic: a bare dot") << "Пётр"
+                                                   << ""
+                                                   << "Оригинал" << 0 << "Нет"
+                                                   << "Иванов П.." << 1 << 0;
+        QTest::newRow("no document chosen: a copy") << "Пётр"
+                                                    << "Сергеевич"
+                                                    << "" << 0 << "Нет"
+                                                    << "Иванов П.С." << 0 << 0;
+        QTest::newRow("first item needs no lookup") << "Ёж"
+                                                    << "Юрьевич"
+                                                    << "Оригинал" << 0 << "Сирота"
+                                                    << "Иванов Ё.Ю." << 1 << 0;
+    }
+
+    void applicant() {
+        QFETCH(QString, name);
+        QFETCH(QString, patronymic);
+        QFETCH(QString, document);
+        QFETCH(int, benefitIndex);
+        QFETCH(QString, benefit);
+        QFETCH(QString, fio);
+        QFETCH(int, orig);
+        QFETCH(int, lgota);
+        TFormValues f = Form();
+        f.Name = Cp(name);
+        f.Patronymic = Cp(patronymic);
+        f.Document = Cp(document);
+        f.BenefitIndex = benefitIndex;
+        f.Benefit = Cp(benefit);
+        const TMA me = MyApplicant(f);
+        QCOMPARE(me.RegNom, std::string(kMyRegNom));
+        QCOMPARE(Utf(me.FIO), fio);
+        QCOMPARE(int(me.Orig), orig);
+        QCOMPARE(int(me.AttBal), 412);
+        QCOMPARE(int(me.Lgota), lgota);
+        QCOMPARE(me.Place, -1);
+    }
+
+    // One application per row with a specialty, priority = row number, gaps kept.
+    void applications() {
+        LoadDay();
+        TFormValues f = Form();
+        f.Rows[2] = {Cp("ИФФ"), Cp("140105 - Энергетика теплотехнологий")};
+        f.Rows[4] = {"", Cp(kTes)}; // no faculty: no exam list, scores 0
+        f.Rows[3] = {Cp(kTef), ""}; // a faculty alone makes no application
+        const std::vector<TMB> apps = MyApplications(f, 7);
+        QCOMPARE(apps.size(), size_t(3));
+        QCOMPARE(apps[0].Abit, 7);
+        QCOMPARE(int(apps[0].Prior), 1);
+        QCOMPARE(apps[0].Spec, int32_t(SpecIndex(Cp("140101"))));
+        QCOMPARE(int(apps[0].SumBal), 215);
+        QCOMPARE(int(apps[0].ProfBal), 80);
+        QCOMPARE(int(apps[1].Prior), 3);
+        QCOMPARE(apps[1].Spec, int32_t(SpecIndex(Cp("140105"))));
+        QCOMPARE(int(apps[2].Prior), 5);
+        QCOMPARE(apps[2].Spec, apps[0].Spec);
+        QCOMPARE(int(apps[2].SumBal), 0);
+        QCOMPARE(int(apps[2].ProfBal), 0);
+    }
+
+    // The first registration adds the user; a later one overwrites him and replaces his
+    // applications; the dataset's own stay.
+    void storeTwice() {
+        LoadDay();
+        const size_t applicants = MA.size(), applications = MB.size();
+        QCOMPARE(MemoBCount(), applications);
+        StoreMyRecords(Form(), true);
+        QCOMPARE(MA.size(), applicants + 1);
+        QCOMPARE(MB.size(), applications + 1);
+        QCOMPARE(MB.back().Abit, int32_t(applicants));
+
+        TFormValues second = Form();
+        second.Surname = Cp("Петров");
+        second.Rows[1] = {Cp(kTef), Cp("140104 - Промышленная теплоэнергетика")};
+        StoreMyRecords(second, false);
+        QCOMPARE(MA.size(), applicants + 1);
+        QCOMPARE(Utf(MA.back().FIO), QString("Петров П.С."));
+        QCOMPARE(MB.size(), applications + 2);
+        QCOMPARE(int(MB[applications + 1].Prior), 2);
+        QCOMPARE(MB[applications + 1].Abit, int32_t(applicants));
+        QCOMPARE(MB[applications - 1].Abit, int32_t(applicants - 1)); // the dataset's last
+    }
+
+    // A later registration whose applicant is not the last one (or no applicant at all) adds
+    // the user instead of overwriting someone else.
+    void storeWithoutMineAppends() {
+        LoadDay();
+        const size_t applicants = MA.size();
+        StoreMyRecords(Form(), false);
+        QCOMPARE(MA.size(), applicants + 1);
+        QCOMPARE(MA[applicants - 1].RegNom == kMyRegNom, false);
+        MA.clear();
+        StoreMyRecords(Form(), false);
+        QCOMPARE(MA.size(), size_t(1));
+        QCOMPARE(MB.back().Abit, 0);
+    }
+
+    void counts_data() {
+        QTest::addColumn<QString>("t5");
+        QTest::addColumn<QString>("t4");
+        QTest::addColumn<QString>("t3");
+        QTest::addColumn<bool>("inError");
+        QTest::newRow("marks given") << "4"
+                                     << "1"
+                                     << "3" << false;
+        QTest::newRow("one three") << "0"
+                                   << "0"
+                                   << "1" << false;
+        QTest::newRow("no marks") << "0"
+                                  << "0"
+                                  << "0" << true;
+        QTest::newRow("all empty: no marks") << ""
+                                             << ""
+                                             << "" << true;
+        QTest::newRow("empty and zeros") << ""
+                                         << "0"
+                                         << "" << true;
+        QTest::newRow("empty beside a mark") << ""
+                                             << "2"
+                                             << "" << false;
+        QTest::newRow("zero written long") << "00"
+                                           << "0"
+                                           << "0" << true;
+        QTest::newRow("beyond 16 bits") << "65536"
+                                        << "0"
+                                        << "1" << true;
+        QTest::newRow("largest counts") << "65535"
+                                        << "65535"
+                                        << "65535" << false;
+        // The field rules mark a count that is no number; the counts as a whole are not.
+        QTest::newRow("letters") << "abc"
+                                 << "0"
+                                 << "0" << false;
+        QTest::newRow("minus sign") << "-1"
+                                    << "1"
+                                    << "0" << false;
+    }
+
+    void counts() {
+        QFETCH(QString, t5);
+        QFETCH(QString, t4);
+        QFETCH(QString, t3);
+        QFETCH(bool, inError);
+        TFormValues f;
+        f.Count5 = Cp(t5);
+        f.Count4 = Cp(t4);
+        f.Count3 = Cp(t3);
+        QCOMPARE(CountsInError(f), inError);
+    }
+
+    // Lists L0 (plan 1) and L1 (plan 2); the user ("E001", the last applicant) names L0 with
+    // priority 1 and L1 with priority 2.
+    void verdicts_data() {
+        QTest::addColumn<TMode>("mode");
+        QTest::addColumn<int>("myOrig");
+        QTest::addColumn<int>("mySum");
+        QTest::addColumn<int>("otherSum");
+        QTest::addColumn<TRowVerdict>("row1");
+        QTest::addColumn<TRowVerdict>("row2");
+        using V = TRowVerdict;
+        // The other applicant (an original) names L0 only.
+        QTest::newRow("above the holder")
+            << TMode::PrikazOr << 1 << 250 << 200 << V::Pass << V::Pass;
+        QTest::newRow("below the holder")
+            << TMode::PrikazOr << 1 << 150 << 200 << V::Fail << V::Pass;
+        // Today's rule for a copy among originals: compared with a full list, left out of an
+        // empty one.
+        QTest::newRow("a copy in a run of originals")
+            << TMode::PrikazOr << 0 << 250 << 200 << V::Pass << V::Fail;
+        QTest::newRow("a copy with copies")
+            << TMode::PrikazKop << 0 << 150 << 200 << V::Fail << V::Pass;
+        QTest::newRow("listing: a copy takes part")
+            << TMode::Konk << 0 << 150 << 200 << V::Fail << V::Pass;
+        QTest::newRow("listing: an equal key is not below")
+            << TMode::Konk << 1 << 200 << 200 << V::Pass << V::Pass;
+    }
+
+    void verdicts() {
+        QFETCH(TMode, mode);
+        QFETCH(int, myOrig);
+        QFETCH(int, mySum);
+        QFETCH(int, otherSum);
+        QFETCH(TRowVerdict, row1);
+        QFETCH(TRowVerdict, row2);
+        fx::Lists({1, 2});
+        const int32_t other = fx::Abit(1);
+        fx::App(other, 1, 0, otherSum, 50);
+        const int32_t me = fx::Abit(myOrig);
+        MA[size_t(me)].RegNom = kMyRegNom;
+        fx::App(me, 1, 0, mySum, 50);
+        fx::App(me, 2, 1, mySum, 50);
+        ApplyMode(mode);
+
+        TFormValues f;
+        f.Rows[0].Spec = "L1 - second"; // the rows name the lists by code, in any order
+        f.Rows[2].Spec = "L0 - first";
+        f.Rows[4].Spec = "L9 - none";
+        const std::array<TRowVerdict, 5> v = RowVerdicts(f);
+        QCOMPARE(v[2], row1);
+        QCOMPARE(v[0], row2);
+        QCOMPARE(v[1], TRowVerdict::None);
+        QCOMPARE(v[3], TRowVerdict::None);
+        QCOMPARE(v[4], TRowVerdict::None);
+    }
+
+    // Today's rule compares with the last entry within the plan even when the list has places
+    // left: below that entry is a fail although a place is vacant.
+    void belowTheLastOfAListWithVacancies() {
+        fx::Lists({3});
+        const int32_t other = fx::Abit(1);
+        fx::App(other, 1, 0, 200, 50);
+        const int32_t me = fx::Abit(0);
+        MA[size_t(me)].RegNom = kMyRegNom;
+        const int32_t mine = fx::App(me, 1, 0, 150, 50);
+        ApplyMode(TMode::PrikazOr);
+        QCOMPARE(MC[0].Count, 1u);
+        QCOMPARE(AppVerdict(mine), TRowVerdict::Fail);
+        ApplyMode(TMode::PrikazKop);
+        QCOMPARE(AppVerdict(mine), TRowVerdict::Pass); // he is in the list himself
+    }
+
+    // Only the trailing applications of "E001" count; an "E001" earlier in MB does not.
+    void onlyTheTrailingApplicationsAreMine() {
+        fx::Lists({1});
+        const int32_t early = fx::Abit(1);
+        MA[size_t(early)].RegNom = kMyRegNom;
+        fx::App(early, 1, 0, 250, 50);
+        const int32_t other = fx::Abit(1);
+        fx::App(other, 1, 0, 100, 50);
+        ApplyMode(TMode::PrikazKop);
+        TFormValues f;
+        f.Rows[0].Spec = "L0 - only";
+        QCOMPARE(RowVerdicts(f)[0], TRowVerdict::None);
+        QCOMPARE(AppVerdict(-1), TRowVerdict::None);
+        QCOMPARE(AppVerdict(int32_t(MB.size())), TRowVerdict::None);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestForm)
+#include "tst_form.moc"
