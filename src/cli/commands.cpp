@@ -9,26 +9,6 @@
 #include <algorithm>
 #include <charconv>
 
-void RunMode(TMode mode) {
-    switch (mode) {
-    case TMode::PrikazOr:
-        OnlyOrig = true;
-        AllApps = false;
-        RunPlacement(true);
-        break;
-    case TMode::PrikazKop:
-        OnlyOrig = false;
-        AllApps = false;
-        RunPlacement(true);
-        break;
-    case TMode::Konk:
-        OnlyOrig = false;
-        AllApps = true;
-        RunListing(true);
-        break;
-    }
-}
-
 namespace {
 
 bool ValidApp(int32_t i) {

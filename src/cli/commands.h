@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-// One competition run as the window's button runs it: reset, fill, sort (the fast engine).
-void RunMode(TMode mode);
-
 // Tables of the state after a run.
 void WriteLists(TCsvOut& out);
 void WriteReserve(TCsvOut& out);
