@@ -58,7 +58,7 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
         else if (ValidApp(l.Items[j]) && RanksBelow(i, l.Items[j]))
             ++above;
     }
-    r.Standing = r.Position ? r.Position : above + 1;
+    r.Standing = above + 1;
     r.Pass = RowPasses(i, l);
     if (l.Plan > 0 && n >= l.Plan && ValidApp(l.Items[l.Plan - 1])) {
         const int32_t e = l.Items[l.Plan - 1];

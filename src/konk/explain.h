@@ -52,8 +52,9 @@ struct TExplainRow {
     uint16_t SumBal = 0;
     bool TakesPart = false; // the run considers it (in "Приказ о зачислении" only originals)
     int64_t Position = 0; // 1-based position in the list; 0 when it is not in the list
-    // Where it stands or would stand: Position when in the list, else one behind the entries
-    // that rank strictly above it. Within the plan exactly when the row passes a full list.
+    // Where it would stand: one behind the entries that rank strictly above it, ahead of
+    // equal ones (Position may be further back among equals). Within the plan exactly when
+    // the row passes a full list.
     int64_t Standing = 0;
     uint16_t Plan = 0;
     uint32_t Count = 0;

@@ -98,32 +98,23 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool reru
         o.Strict = true;
         return o;
     }
+    // Count the entries other than app that rank strictly above it and those at least equal
+    // to it. In the listing app is within the plan, after any sort, when fewer than Plan
+    // others are at least equal; in a placement list (Plan entries at most) that means app
+    // stands in it or ranks strictly above its lowest entry. Fewer than Plan strictly above
+    // is the row rule's pass.
     const TRankKey key = RankKey(app);
-    // Entries other than app ranking strictly above it, and those at least equal to it.
     uint32_t above = 0, atLeast = 0;
-    bool in = false;
     for (uint32_t j = 0; j < n; ++j) {
         const int32_t e = l.Items[j];
-        if (e == app) {
-            in = true;
-            continue;
-        }
-        if (!Valid(e))
+        if (e == app || !Valid(e))
             continue;
         const TRankKey k = RankKey(e);
         above += k > key;
         atLeast += k >= key;
     }
-    if (mode_ == TMode::Konk) {
-        // Every application is listed: app is within the plan, after any sort, exactly when
-        // fewer than Plan others are at least equal to it.
-        o.Strict = atLeast < l.Plan;
-        o.Tie = !o.Strict && above < l.Plan;
-    } else {
-        // A placement list holds at most Plan entries: the deciding entry is its lowest.
-        o.Strict = in || atLeast == 0;
-        o.Tie = !o.Strict && above == 0;
-    }
+    o.Strict = atLeast < l.Plan;
+    o.Tie = !o.Strict && above < l.Plan;
     return o;
 }
 
