@@ -204,7 +204,7 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
             fault = "synth needs --scale N and --out DIR";
             return false;
         }
-        if (files || out.Raw) {
+        if (files || out.Raw || !out.RegNom.empty() || out.Abit >= 0) {
             fault = "synth takes only --scale, --out and --seed";
             return false;
         }
