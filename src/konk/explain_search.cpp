@@ -6,7 +6,8 @@
 // the deciding entry's, which the row rule also lets pass). The strict part only improves as
 // the total rises:
 // - Listing: the lists hold every application whatever the totals; a higher total only moves
-//   i up among entries that stay the same.
+//   i up among entries that stay the same. (So the listing is not even run again: its
+//   entries are counted against i's new key.)
 // - Placement, i never tried by the run (a copy in a run of originals only, a priority no pass
 //   reaches, an applicant who stays placed before i's turn comes): the run never reads i's key,
 //   so every total gives the same lists, and a higher key only clears more of them.
@@ -87,7 +88,7 @@ void TNeededSearch::PutBack() {
 
 TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool rerun) {
     MB[app].SumBal = total;
-    if (rerun)
+    if (rerun && mode_ != TMode::Konk)
         Fill(mode_);
     const TMC& l = MC[MB[app].Spec];
     TOutcome o;
@@ -170,13 +171,14 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
             lo = mid;
     }
 
-    // Totals below it at which another application of the list shares app's whole key.
+    // Totals below it at which another application that may stand in the list shares app's
+    // whole key.
     std::vector<int32_t> ties;
     const std::array<uint32_t, 5> mine = Rest(app);
     for (size_t i = 0; i < MB.size(); ++i) {
         const int32_t e = int32_t(i);
         if (e != app && MB[i].Spec == s && MB[i].SumBal > present && MB[i].SumBal < hi &&
-            Valid(e) && Rest(e) == mine)
+            Valid(e) && Rest(e) == mine && TakesPart(e, mode_))
             ties.push_back(MB[i].SumBal);
     }
     std::sort(ties.begin(), ties.end());
