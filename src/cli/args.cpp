@@ -37,7 +37,7 @@ Competition runs (MODE: prikaz-or | prikaz-kop | konk):
   passing MODE    for each specialty: list,code,plan,count,vacant,passing_sumbal,passing_profbal
   explain MODE (--regnom R | --abit N)
                   why each application of the applicant(s) with registration number R (or
-                  of applicant index N) passes or fails after the run, one row each in MB order:
+                  of applicant index N) passes or fails after the run, in dataset order:
                   abit,regnom,list,code,prior,takes_part,position,plan,count,verdict,
                   edge_regnom,edge_sumbal,edge_profbal,margin,decided_by,needed_sumbal
 

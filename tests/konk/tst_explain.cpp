@@ -139,6 +139,9 @@ void TestExplain::decidingStep_data() {
     QTest::newRow("total one below a tie")
         << QList<int>{0, 200, 50, 400, 1} << QList<int>{0, 199, 50, 400, 1} << TDecidedBy::SumBal
         << false << 200;
+    QTest::newRow("no total above the maximum")
+        << QList<int>{0, 300, 90, 500, 3} << QList<int>{0, 300, 80, 400, 1} << TDecidedBy::ProfBal
+        << false << -1;
     QTest::newRow("equal keys pass")
         << QList<int>{0, 200, 50, 400, 2} << QList<int>{0, 200, 50, 400, 2} << TDecidedBy::Equal
         << true << -1;
