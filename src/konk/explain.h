@@ -42,7 +42,7 @@ TDecidedBy DecidedBy(int32_t a, int32_t b);
 const char* DecidedByName(TDecidedBy d);
 
 // One application of the applicant after a run, with everything copied out of the arrays, so
-// that the row stays valid when the run was made on a copy.
+// that the row stays valid when the run was made on a copy. Texts are Windows-1251.
 struct TExplainRow {
     int32_t App = -1;  // index into MB
     int32_t Abit = -1; // index into MA
