@@ -29,7 +29,7 @@ for mode in prikaz-or prikaz-kop konk; do
     start=$(date +%s.%N)
     "$cli" explain "$mode" --abit "$abit" "${files[@]}" >"$work/out.csv"
     end=$(date +%s.%N)
-    wall=$(echo "$end - $start" | bc)
+    wall=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
     fails=$(grep -c ',fail,' "$work/out.csv" || true)
     printf '%-11s %8s %6s %8.3f\n' "$mode" "$abit" "$fails" "$wall"
     times+=("$wall")
