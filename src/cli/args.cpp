@@ -61,6 +61,18 @@ constexpr TOption kOptions[] = {
          out.OutDir = value;
          return true;
      }},
+    {"--regnom", true,
+     [](const std::string& value, TArgs& out, std::string&) {
+         out.RegNom = value;
+         return true;
+     }},
+    {"--abit", true,
+     [](const std::string& value, TArgs& out, std::string& fault) {
+         if (WholeNumber(value, out.Abit) && out.Abit >= 0)
+             return true;
+         fault = "--abit " + value + ": N must be a whole number from 0";
+         return false;
+     }},
     {"--seed", true,
      [](const std::string& value, TArgs& out, std::string& fault) {
          out.SeedGiven = true;
@@ -95,6 +107,11 @@ Competition runs (MODE: prikaz-or | prikaz-kop | konk):
                   row,regnom,fio,orig,codes,priors,sumbals,profbals,attbal,lgota
   stats MODE      the statistics table: row,parameter,value
   passing MODE    for each specialty: list,code,plan,count,vacant,passing_sumbal,passing_profbal
+  explain MODE (--regnom R | --abit N)
+                  why each application of the applicant(s) with registration number R (or
+                  of applicant index N) passes or fails after the run, in dataset order:
+                  abit,regnom,list,code,prior,takes_part,position,plan,count,verdict,
+                  edge_regnom,edge_sumbal,edge_profbal,margin,decided_by,needed_sumbal
 
   prikaz-or   placement by priorities, only applicants with originals ("Приказ о зачислении")
   prikaz-kop  placement by priorities, originals and copies ("Конкурсная ситуация по
@@ -117,6 +134,16 @@ Options:
                   use these files (the formats of the dataset export) instead of the
                   embedded dataset; both are checked completely before anything runs
   --help          print this text
+
+explain columns: takes_part 1 when the run considers the application (prikaz-or: originals
+only); position its place in the list (empty when not in it); verdict pass or fail as the
+window paints the user's rows (pass when the list holds fewer entries than its plan, else fail
+exactly when it ranks below the last entry within the plan); edge_* that last entry (empty
+unless the list is full); margin sumbal minus edge_sumbal; decided_by the first step of the
+ranking order where the two differ: benefit (classes 2 and 3), sumbal, preference (benefit 1
+on equal totals), profbal, attbal, prior, or equal; needed_sumbal for a fail the least total up
+to the specialty's maximum (100 per exam) at which a new run passes it, empty when none does.
+An unknown R or N exits with status 2.
 
 Values: list and spec are 0-based list indices in catalogue order, abit an applicant's index;
 orig is 0 (copy) or 1 (original); attbal is the stored integer, the certificate average times
@@ -205,7 +232,7 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
             fault = "synth needs --scale N and --out DIR";
             return false;
         }
-        if (files || out.Raw) {
+        if (files || out.Raw || !out.RegNom.empty() || out.Abit >= 0) {
             fault = "synth takes only --scale, --out and --seed";
             return false;
         }
@@ -213,6 +240,11 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
     }
     if (scaleGiven || outGiven || seedGiven) {
         fault = "--scale, --out and --seed belong to synth";
+        return false;
+    }
+    const bool who = !out.RegNom.empty() || out.Abit >= 0;
+    if (who && cmd != "explain") {
+        fault = "--regnom and --abit belong to explain";
         return false;
     }
 
@@ -239,7 +271,13 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
         out.Command = TCommand::Stats;
     else if (cmd == "passing")
         out.Command = TCommand::Passing;
-    else {
+    else if (cmd == "explain") {
+        out.Command = TCommand::Explain;
+        if (out.RegNom.empty() == (out.Abit < 0)) {
+            fault = "explain needs one of --regnom R and --abit N";
+            return false;
+        }
+    } else {
         fault = "unknown command " + cmd;
         return false;
     }

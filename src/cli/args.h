@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class TCommand { Help, Lists, Reserve, Stats, Passing, Dataset, Synth };
+enum class TCommand { Help, Lists, Reserve, Stats, Passing, Dataset, Synth, Explain };
 
 // The largest scale synth accepts: about 1.9 million applicants and 7.3 million
 // applications, the most a run handles within its memory budget.
@@ -23,6 +23,8 @@ struct TArgs {
     std::string OutDir;
     uint32_t Seed = 0;
     bool SeedGiven = false; // else synth takes the embedded dataset's seed
+    std::string RegNom;     // explain --regnom (UTF-8 as given)
+    int64_t Abit = -1;      // explain --abit; -1 when not given
 };
 
 // Parses the arguments after the program name. False with a one-line fault when they make

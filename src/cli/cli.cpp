@@ -3,6 +3,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/csv_out.h"
+#include "cli/explain_cmd.h"
 #include "cli/import.h"
 #include "cli/synth.h"
 #include "conf/catalogue.h"
@@ -86,6 +87,10 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
     case TCommand::Passing:
         ApplyMode(args.Mode);
         WritePassing(out);
+        break;
+    case TCommand::Explain:
+        if (const int code = WriteExplain(args, out, err); code != 0)
+            return code;
         break;
     default:
         break;

@@ -1,6 +1,6 @@
 // The GUI boundary of the text encoding: QString to Windows-1251 through the strict decoder,
 // and back.
-#include "text/qtext.h"
+#include "gui/widgets/qtext.h"
 
 #include <QTest>
 

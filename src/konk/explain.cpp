@@ -1,0 +1,205 @@
+// The rows of one applicant after a run: place, verdict, the entry that decides it and the
+// step of the ranking order that does.
+#include "konk/explain.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "conf/names.h"
+#include "conf/store.h"
+#include "conf/walk.h"
+#include "data/lists.h"
+#include "konk/explain_search.h"
+
+namespace {
+
+uint32_t InUse(const TMC& l) {
+    return uint32_t(std::min<size_t>(l.Count, l.Items.size()));
+}
+
+bool ValidApp(int32_t i) {
+    return i >= 0 && size_t(i) < MB.size() && MB[i].Abit >= 0 && size_t(MB[i].Abit) < MA.size();
+}
+
+// The six steps of the ranking order as values, larger ranking above, in the order they are
+// tried.
+std::array<uint32_t, 6> Steps(int32_t i) {
+    const TMB& b = MB[i];
+    const TMA& a = MA[b.Abit];
+    return {a.Lgota >= 2 ? a.Lgota : 0u,
+            b.SumBal,
+            a.Lgota == 1 ? 1u : 0u,
+            b.ProfBal,
+            a.AttBal,
+            b.Prior};
+}
+
+TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
+    const TMB& b = MB[i];
+    TExplainRow r;
+    r.App = i;
+    r.Abit = b.Abit;
+    r.Prior = b.Prior;
+    r.SumBal = b.SumBal;
+    r.TakesPart = TakesPart(i, mode);
+    if (b.Spec < 0 || size_t(b.Spec) >= MC.size())
+        return r;
+    const TMC& l = MC[b.Spec];
+    r.List = b.Spec;
+    r.Code = l.Code;
+    r.Plan = l.Plan;
+    r.MaxSumBal = size_t(b.Spec) < maxSumBal.size() ? maxSumBal[b.Spec] : 0;
+    const uint32_t n = InUse(l);
+    r.Count = n;
+    int64_t above = 0;
+    for (uint32_t j = 0; j < n; ++j) {
+        if (l.Items[j] == i)
+            r.Position = j + 1;
+        else if (ValidApp(l.Items[j]) && RanksBelow(i, l.Items[j]))
+            ++above;
+    }
+    r.Standing = above + 1;
+    r.Pass = RowPasses(i, l);
+    if (l.Plan > 0 && n >= l.Plan && ValidApp(l.Items[l.Plan - 1])) {
+        const int32_t e = l.Items[l.Plan - 1];
+        const TMA& ea = MA[MB[e].Abit];
+        r.HasEdge = true;
+        r.EdgeApp = e;
+        r.EdgeRegNom = ea.RegNom;
+        r.EdgeSumBal = MB[e].SumBal;
+        r.EdgeProfBal = MB[e].ProfBal;
+        r.EdgeLgota = ea.Lgota;
+        r.Margin = int32_t(b.SumBal) - int32_t(MB[e].SumBal);
+        r.Decided = DecidedBy(i, e);
+    }
+    return r;
+}
+
+// Everything a run and the search may change, and the flags.
+struct TState {
+    std::vector<TMA> A;
+    std::vector<TMB> B;
+    std::vector<TMC> C;
+    bool Orig = false;
+    bool All = false;
+
+    static TState Take() { return {MA, MB, MC, OnlyOrig, AllApps}; }
+    void PutBack() {
+        MA = std::move(A);
+        MB = std::move(B);
+        MC = std::move(C);
+        OnlyOrig = Orig;
+        AllApps = All;
+    }
+};
+
+} // namespace
+
+bool TakesPart(int32_t app, TMode mode) {
+    if (!ValidApp(app))
+        return false;
+    const TMB& b = MB[app];
+    if (b.Spec < 0 || size_t(b.Spec) >= MC.size())
+        return false;
+    if (mode == TMode::Konk)
+        return true;
+    // Placement tries priorities 1 to 5 only.
+    if (b.Prior < 1 || b.Prior > 5)
+        return false;
+    return mode == TMode::PrikazKop || MA[b.Abit].Orig == 1;
+}
+
+bool RowPasses(int32_t app, const TMC& list) {
+    if (list.Plan == 0)
+        return false;
+    if (InUse(list) < list.Plan)
+        return true;
+    const int32_t edge = list.Items[list.Plan - 1];
+    return !ValidApp(edge) || !RanksBelow(app, edge);
+}
+
+TDecidedBy DecidedBy(int32_t a, int32_t b) {
+    const std::array<uint32_t, 6> x = Steps(a), y = Steps(b);
+    static constexpr TDecidedBy kStep[] = {TDecidedBy::Benefit,    TDecidedBy::SumBal,
+                                           TDecidedBy::Preference, TDecidedBy::ProfBal,
+                                           TDecidedBy::AttBal,     TDecidedBy::Prior};
+    for (size_t s = 0; s < x.size(); ++s)
+        if (x[s] != y[s])
+            return kStep[s];
+    return TDecidedBy::Equal;
+}
+
+const char* DecidedByName(TDecidedBy d) {
+    switch (d) {
+    case TDecidedBy::None:
+        return "";
+    case TDecidedBy::Benefit:
+        return "benefit";
+    case TDecidedBy::SumBal:
+        return "sumbal";
+    case TDecidedBy::Preference:
+        return "preference";
+    case TDecidedBy::ProfBal:
+        return "profbal";
+    case TDecidedBy::AttBal:
+        return "attbal";
+    case TDecidedBy::Prior:
+        return "prior";
+    case TDecidedBy::Equal:
+        return "equal";
+    }
+    return "";
+}
+
+std::vector<uint16_t> CatalogueMaxSumBal() {
+    const std::vector<std::string> items = ChainItems();
+    if (items.size() != MC.size() || !ConfTree)
+        return {};
+    // An item's exam list is found under its group; the cursor lands on the first group.
+    // The exam list is reached through the item's link to its exam set.
+    const TWalkGuard guard(1);
+    const std::string& path = CatalogueNames().SpecialtiesPath;
+    const TConfNode* first = FindPath(path);
+    std::vector<uint16_t> max(items.size(), 0);
+    for (size_t k = 0; k < items.size(); ++k) {
+        for (const TConfNode* g = first; g && !max[k]; g = g->Next) {
+            const std::string list = FirstValue(path + Sep + g->Text + Sep + items[k]);
+            if (!list.empty())
+                max[k] = uint16_t(100 * (1 + std::count(list.begin(), list.end(), '+')));
+        }
+    }
+    return max;
+}
+
+std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
+                                         const std::vector<uint16_t>& maxSumBal) {
+    std::vector<TExplainRow> rows;
+    for (size_t i = 0; i < MB.size(); ++i)
+        if (MB[i].Abit == abit && ValidApp(int32_t(i)))
+            rows.push_back(Row(int32_t(i), mode, maxSumBal));
+    bool search = false;
+    for (const TExplainRow& r : rows)
+        search = search || (!r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal);
+    if (!search)
+        return rows;
+    TNeededSearch needed(mode);
+    for (TExplainRow& r : rows)
+        if (!r.Pass && r.List >= 0)
+            r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart);
+    return rows;
+}
+
+std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
+                                          const std::vector<uint16_t>& maxSumBal) {
+    ApplyMode(mode);
+    return ExplainAfterRun(abit, mode, maxSumBal);
+}
+
+std::vector<TExplainRow> ExplainApplicantOnCopy(int32_t abit, TMode mode,
+                                                const std::vector<uint16_t>& maxSumBal) {
+    TState saved = TState::Take();
+    std::vector<TExplainRow> rows = ExplainApplicant(abit, mode, maxSumBal);
+    saved.PutBack();
+    return rows;
+}

@@ -1,0 +1,476 @@
+// Explanations of a verdict: the row rule, the deciding entry and step, and the least total
+// that would pass, on small hand-made datasets, random ones and the embedded day.
+#include <QtTest>
+
+#include "conf/catalogue.h"
+#include "data/lists.h"
+#include "data/loader.h"
+#include "konk/explain.h"
+#include "support/small_dataset.h"
+#include "konk_random.h"
+#include "text/cp1251.h"
+
+Q_DECLARE_METATYPE(TMode)
+Q_DECLARE_METATYPE(TDecidedBy)
+
+namespace {
+
+constexpr TMode kModes[] = {TMode::PrikazOr, TMode::PrikazKop, TMode::Konk};
+
+// Every list may reach a total of 300, as three exams give.
+std::vector<uint16_t> Max300() {
+    return std::vector<uint16_t>(MC.size(), 300);
+}
+
+// The row of application app among the rows of its applicant, explained in place.
+TExplainRow RowOf(int32_t app, TMode mode) {
+    for (const TExplainRow& r : ExplainApplicant(MB[app].Abit, mode, Max300()))
+        if (r.App == app)
+            return r;
+    return {};
+}
+
+// Whether app's row passes after a fresh run with its total set to total; the total is put
+// back and the lists are left as a run at the present totals leaves them.
+bool PassesAt(int32_t app, TMode mode, int total) {
+    const uint16_t present = MB[app].SumBal;
+    MB[app].SumBal = uint16_t(total);
+    ApplyMode(mode);
+    const bool pass = RowPasses(app, MC[MB[app].Spec]);
+    MB[app].SumBal = present;
+    ApplyMode(mode);
+    return pass;
+}
+
+// Everything an explanation must leave as it found it, as text to compare and show.
+QString State() {
+    QStringList s;
+    for (const TMA& a : MA)
+        s << QString("A %1 %2 %3 %4 %5 %6")
+                 .arg(QString::fromLatin1(a.RegNom.c_str()))
+                 .arg(a.Orig)
+                 .arg(a.AttBal)
+                 .arg(a.Lgota)
+                 .arg(a.Place)
+                 .arg(a.FIO.size());
+    for (const TMB& b : MB)
+        s << QString("B %1 %2 %3 %4 %5")
+                 .arg(b.Abit)
+                 .arg(b.Prior)
+                 .arg(b.Spec)
+                 .arg(b.SumBal)
+                 .arg(b.ProfBal);
+    for (const TMC& l : MC) {
+        QStringList items;
+        for (int32_t i : l.Items)
+            items << QString::number(i);
+        s << QString("C %1 %2 %3 [%4]")
+                 .arg(l.Plan)
+                 .arg(l.Count)
+                 .arg(l.Items.size())
+                 .arg(items.join(' '));
+    }
+    s << QString("flags %1 %2").arg(OnlyOrig).arg(AllApps);
+    return s.join('\n');
+}
+
+// A list of plan 1 held by E, and T applying to it; E stands first in MB.
+struct TPair {
+    int32_t E, T;
+};
+TPair Pair(const QList<int>& e, const QList<int>& t) {
+    fx::Lists({1});
+    const int32_t ea = fx::Abit(1, e[3], e[0]);
+    const int32_t eApp = fx::App(ea, e[4], 0, e[1], e[2]);
+    const int32_t ta = fx::Abit(1, t[3], t[0]);
+    const int32_t tApp = fx::App(ta, t[4], 0, t[1], t[2]);
+    return {eApp, tApp};
+}
+
+} // namespace
+
+class TestExplain : public QObject {
+    Q_OBJECT
+private slots:
+    void decidingStep_data();
+    void decidingStep();
+    void vacancyPasses_data();
+    void vacancyPasses();
+    void planZeroFails();
+    void copyInPrikazOrComparesWithTheList();
+    void edgeEntryIsTheApplicationItself();
+    void tieBelowTheBoundaryIsFound();
+    void neededMatchesScanOnRandomDatasets();
+    void rowsAgreeWithTheLists();
+    void onCopyLeavesEverythingAsItWas();
+    void afterRunLeavesTheRun();
+    void catalogueMaxima();
+    void embeddedDay();
+};
+
+void TestExplain::decidingStep_data() {
+    // Keys as lgota, sumbal, profbal, attbal, prior.
+    QTest::addColumn<QList<int>>("edge");
+    QTest::addColumn<QList<int>>("mine");
+    QTest::addColumn<TDecidedBy>("decided");
+    QTest::addColumn<bool>("pass");
+    QTest::addColumn<int>("needed");
+
+    QTest::newRow("benefit 2 over a total of 290")
+        << QList<int>{2, 120, 40, 400, 1} << QList<int>{0, 290, 90, 500, 1} << TDecidedBy::Benefit
+        << false << -1;
+    QTest::newRow("benefit 3 over benefit 2")
+        << QList<int>{3, 100, 40, 400, 1} << QList<int>{2, 280, 90, 500, 1} << TDecidedBy::Benefit
+        << false << -1;
+    QTest::newRow("total over benefit 1")
+        << QList<int>{0, 201, 40, 400, 1} << QList<int>{1, 200, 40, 400, 1} << TDecidedBy::SumBal
+        << false << 201;
+    QTest::newRow("benefit 1 on equal totals")
+        << QList<int>{1, 200, 40, 400, 1} << QList<int>{0, 200, 90, 500, 3}
+        << TDecidedBy::Preference << false << 201;
+    QTest::newRow("profile exam") << QList<int>{0, 200, 60, 400, 1}
+                                  << QList<int>{0, 200, 50, 500, 3} << TDecidedBy::ProfBal << false
+                                  << 201;
+    QTest::newRow("certificate average")
+        << QList<int>{0, 200, 50, 450, 1} << QList<int>{0, 200, 50, 400, 3} << TDecidedBy::AttBal
+        << false << 201;
+    QTest::newRow("priority") << QList<int>{0, 200, 50, 400, 3} << QList<int>{0, 200, 50, 400, 1}
+                              << TDecidedBy::Prior << false << 201;
+    QTest::newRow("total one below a tie")
+        << QList<int>{0, 200, 50, 400, 1} << QList<int>{0, 199, 50, 400, 1} << TDecidedBy::SumBal
+        << false << 200;
+    QTest::newRow("no total above the maximum")
+        << QList<int>{0, 300, 90, 500, 3} << QList<int>{0, 300, 80, 400, 1} << TDecidedBy::ProfBal
+        << false << -1;
+    QTest::newRow("equal keys pass")
+        << QList<int>{0, 200, 50, 400, 2} << QList<int>{0, 200, 50, 400, 2} << TDecidedBy::Equal
+        << true << -1;
+}
+
+void TestExplain::decidingStep() {
+    QFETCH(QList<int>, edge);
+    QFETCH(QList<int>, mine);
+    QFETCH(TDecidedBy, decided);
+    QFETCH(bool, pass);
+    QFETCH(int, needed);
+    for (TMode mode : {TMode::PrikazKop, TMode::Konk}) {
+        const TPair p = Pair(edge, mine);
+        const TExplainRow r = RowOf(p.T, mode);
+        QCOMPARE(r.Pass, pass);
+        QVERIFY(r.HasEdge);
+        QCOMPARE(r.EdgeApp, p.E);
+        QCOMPARE(r.EdgeRegNom, MA[MB[p.E].Abit].RegNom);
+        QCOMPARE(r.EdgeSumBal, uint16_t(edge[1]));
+        QCOMPARE(r.EdgeProfBal, uint16_t(edge[2]));
+        QCOMPARE(r.Margin, mine[1] - edge[1]);
+        QCOMPARE(r.Decided, decided);
+        QCOMPARE(DecidedBy(p.T, p.E), decided);
+        QCOMPARE(r.NeededSumBal, needed);
+        QVERIFY(r.TakesPart);
+        // Listed behind the edge entry, or outside the list of one place.
+        QCOMPARE(r.Position, mode == TMode::Konk ? 2 : 0);
+        if (!pass)
+            QCOMPARE(r.Standing, 2);
+        if (needed >= 0) {
+            QVERIFY(PassesAt(p.T, mode, needed));
+            QVERIFY(!PassesAt(p.T, mode, needed - 1));
+        }
+        QCOMPARE(NeededSumBalByScan(p.T, mode, 300), needed);
+    }
+}
+
+void TestExplain::vacancyPasses_data() {
+    QTest::addColumn<TMode>("mode");
+    QTest::addColumn<int>("orig");
+    QTest::addColumn<int>("others"); // entries of the list besides T, of plan 4
+    QTest::addColumn<bool>("takesPart");
+
+    // T stands on its first priority elsewhere, so its second is not in the list.
+    QTest::newRow("placed elsewhere, kop") << TMode::PrikazKop << 1 << 2 << true;
+    QTest::newRow("placed elsewhere, or") << TMode::PrikazOr << 1 << 2 << true;
+    QTest::newRow("copy, or, two entries") << TMode::PrikazOr << 0 << 2 << false;
+    QTest::newRow("copy, or, empty list") << TMode::PrikazOr << 0 << 0 << false;
+    QTest::newRow("listing, two entries") << TMode::Konk << 1 << 2 << true;
+}
+
+void TestExplain::vacancyPasses() {
+    QFETCH(TMode, mode);
+    QFETCH(int, orig);
+    QFETCH(int, others);
+    QFETCH(bool, takesPart);
+    fx::Lists({1, 4});
+    for (int n = 0; n < others; ++n)
+        fx::App(fx::Abit(1), 1, 1, 280, 90);
+    const int32_t t = fx::Abit(orig);
+    fx::App(t, 1, 0, 200);
+    const int32_t second = fx::App(t, 2, 1, 100, 30); // ranks below every other entry
+    const TExplainRow r = RowOf(second, mode);
+    QCOMPARE(r.TakesPart, takesPart);
+    QVERIFY(r.Pass);
+    QVERIFY(!r.HasEdge);
+    QCOMPARE(r.Decided, TDecidedBy::None);
+    QCOMPARE(r.NeededSumBal, -1);
+    QCOMPARE(r.Plan, uint16_t(4));
+    QCOMPARE(r.Count, uint32_t(others + (mode == TMode::Konk ? 1 : 0)));
+    QCOMPARE(r.Position, mode == TMode::Konk ? others + 1 : 0);
+    QVERIFY(RowPasses(second, MC[1]));
+}
+
+void TestExplain::planZeroFails() {
+    for (TMode mode : kModes) {
+        fx::Lists({0, 2});
+        const int32_t t = fx::Abit(1);
+        const int32_t app = fx::App(t, 1, 0, 290, 90);
+        const TExplainRow r = RowOf(app, mode);
+        QVERIFY(!r.Pass);
+        QVERIFY(!r.HasEdge);
+        QCOMPARE(r.NeededSumBal, -1);
+        QCOMPARE(r.Decided, TDecidedBy::None);
+        QVERIFY(r.TakesPart);
+    }
+}
+
+void TestExplain::copyInPrikazOrComparesWithTheList() {
+    // Plan 2, both places held by originals; T is a copy and not in the order.
+    fx::Lists({2});
+    fx::App(fx::Abit(1), 1, 0, 230, 50);
+    const int32_t edge = fx::App(fx::Abit(1), 1, 0, 200, 50);
+    const int32_t t = fx::Abit(0);
+    const int32_t low = fx::App(t, 1, 0, 150, 50);
+    TExplainRow r = RowOf(low, TMode::PrikazOr);
+    QVERIFY(!r.TakesPart);
+    QCOMPARE(r.Position, 0);
+    QVERIFY(!r.Pass);
+    QCOMPARE(r.EdgeApp, edge);
+    QCOMPARE(r.Margin, -50);
+    QCOMPARE(r.Standing, 3);
+    // An equal key does not rank below the last place: 200 passes, as the rows are painted.
+    QCOMPARE(r.NeededSumBal, 200);
+    QVERIFY(PassesAt(low, TMode::PrikazOr, 200));
+    QVERIFY(!PassesAt(low, TMode::PrikazOr, 199));
+
+    // With a total above the last place the copy passes by comparison, still outside the order.
+    MB[low].SumBal = 210;
+    r = RowOf(low, TMode::PrikazOr);
+    QVERIFY(r.Pass);
+    QCOMPARE(r.Position, 0);
+    QCOMPARE(r.Standing, 2);
+    QCOMPARE(r.Margin, 10);
+    QCOMPARE(r.Decided, TDecidedBy::SumBal);
+    QCOMPARE(r.NeededSumBal, -1);
+    // With copies the same total takes the place.
+    r = RowOf(low, TMode::PrikazKop);
+    QVERIFY(r.Pass);
+    QCOMPARE(r.Position, 2);
+}
+
+void TestExplain::edgeEntryIsTheApplicationItself() {
+    for (TMode mode : kModes) {
+        fx::Lists({2});
+        fx::App(fx::Abit(1), 1, 0, 250);
+        const int32_t t = fx::App(fx::Abit(1), 1, 0, 200);
+        fx::App(fx::Abit(1), 1, 0, 150);
+        const TExplainRow r = RowOf(t, mode);
+        QVERIFY(r.Pass);
+        QCOMPARE(r.Position, 2);
+        QCOMPARE(r.Standing, 2);
+        QCOMPARE(r.EdgeApp, t);
+        QCOMPARE(r.EdgeRegNom, MA[MB[t].Abit].RegNom);
+        QCOMPARE(r.Margin, 0);
+        QCOMPARE(r.Decided, TDecidedBy::Equal);
+        QCOMPARE(r.NeededSumBal, -1);
+    }
+}
+
+void TestExplain::tieBelowTheBoundaryIsFound() {
+    // List 0 of plan 2 holds A and W; Y holds list 1 of plan 1. T, on list 0 with W's key
+    // but 10 points less, fails. At W's total T ties W and passes without a place; one point
+    // more lets T displace W, W displaces Y from list 1, and Y, stronger than T, takes T's place
+    // on list 0: a fail again, up to the total that beats Y.
+    fx::Lists({2, 1});
+    const int32_t a = fx::Abit(1);
+    fx::App(a, 1, 0, 280, 90);
+    const int32_t w = fx::Abit(1);
+    fx::App(w, 1, 0, 150, 50);
+    fx::App(w, 2, 1, 200, 50);
+    const int32_t y = fx::Abit(1);
+    fx::App(y, 1, 1, 190, 50);
+    fx::App(y, 2, 0, 250, 60);
+    const int32_t t = fx::App(fx::Abit(1), 1, 0, 140, 50);
+
+    const TMode mode = TMode::PrikazKop;
+    QVERIFY(!PassesAt(t, mode, 149));
+    QVERIFY(PassesAt(t, mode, 150));
+    QVERIFY(!PassesAt(t, mode, 151));
+    QVERIFY(!PassesAt(t, mode, 250));
+    QVERIFY(PassesAt(t, mode, 251));
+    QCOMPARE(NeededSumBalByScan(t, mode, 300), 150);
+    QCOMPARE(NeededSumBal(t, mode, 300), 150);
+    const TExplainRow r = RowOf(t, mode);
+    QVERIFY(!r.Pass);
+    QCOMPARE(r.NeededSumBal, 150);
+    QCOMPARE(r.Decided, TDecidedBy::SumBal);
+    QCOMPARE(MB[t].SumBal, uint16_t(140));
+}
+
+void TestExplain::neededMatchesScanOnRandomDatasets() {
+    int searched = 0, found = 0, ties = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        fx::RandomDataset(seed);
+        uint16_t top = 0;
+        for (const TMB& b : MB)
+            top = std::max(top, b.SumBal);
+        const uint16_t maxSum = uint16_t(top + 5);
+        for (TMode mode : kModes) {
+            ApplyMode(mode);
+            for (size_t i = 0; i < MB.size(); i += 1 + seed % 3) {
+                const int32_t app = int32_t(i);
+                const TMB& b = MB[app];
+                if (b.Spec < 0 || size_t(b.Spec) >= MC.size())
+                    continue;
+                const int32_t fast = NeededSumBal(app, mode, maxSum);
+                const int32_t scan = NeededSumBalByScan(app, mode, maxSum);
+                QVERIFY2(fast == scan, qPrintable(QString("seed %1 mode %2 app %3: %4, scan %5")
+                                                      .arg(seed)
+                                                      .arg(int(mode))
+                                                      .arg(app)
+                                                      .arg(fast)
+                                                      .arg(scan)));
+                ++searched;
+                if (fast >= 0) {
+                    ++found;
+                    if (fast > MB[app].SumBal + 1 && PassesAt(app, mode, fast - 1))
+                        QFAIL("passes below the total found");
+                    ties += !PassesAt(app, mode, fast + 1) && fast < maxSum;
+                }
+            }
+        }
+    }
+    qInfo("%d searches, %d totals found, %d of them ties below a fail", searched, found, ties);
+    QVERIFY(found > 100);
+}
+
+void TestExplain::rowsAgreeWithTheLists() {
+    for (uint32_t seed = 500; seed < 700; ++seed) {
+        fx::RandomDataset(seed);
+        for (TMode mode : kModes) {
+            for (int32_t abit = 0; abit < int32_t(MA.size()); abit += 2) {
+                const std::vector<TExplainRow> rows = ExplainApplicant(abit, mode, Max300());
+                size_t n = 0;
+                for (const TMB& b : MB)
+                    n += b.Abit == abit && b.Spec >= 0 && size_t(b.Spec) < MC.size();
+                QCOMPARE(rows.size(), n);
+                int32_t last = -1;
+                for (const TExplainRow& r : rows) {
+                    QVERIFY(r.App > last); // MB order
+                    last = r.App;
+                    const TMC& l = MC[r.List];
+                    QCOMPARE(r.Pass, RowPasses(r.App, l));
+                    QCOMPARE(r.Count, l.Count);
+                    const auto at = std::find(l.Items.begin(), l.Items.begin() + l.Count, r.App);
+                    QCOMPARE(r.Position,
+                             at == l.Items.begin() + l.Count ? 0 : at - l.Items.begin() + 1);
+                    QCOMPARE(r.HasEdge, l.Count >= l.Plan);
+                    if (r.HasEdge) {
+                        QCOMPARE(r.EdgeApp, l.Items[l.Plan - 1]);
+                        QCOMPARE(r.Decided == TDecidedBy::Equal,
+                                 RankKey(r.App) == RankKey(r.EdgeApp));
+                        // A row passes a full list exactly when it stands within the plan.
+                        QCOMPARE(r.Standing <= l.Plan, r.Pass);
+                    }
+                    if (r.Pass)
+                        QCOMPARE(r.NeededSumBal, -1);
+                    else if (r.NeededSumBal >= 0)
+                        QVERIFY(r.NeededSumBal > r.SumBal && r.NeededSumBal <= 300);
+                }
+            }
+        }
+    }
+}
+
+void TestExplain::onCopyLeavesEverythingAsItWas() {
+    for (uint32_t seed = 700; seed < 760; ++seed) {
+        fx::RandomDataset(seed);
+        // Whatever the arrays hold: here the listing, while the placement is explained.
+        ApplyMode(TMode::Konk);
+        const QString before = State();
+        for (TMode mode : kModes)
+            for (int32_t abit = 0; abit < int32_t(MA.size()); ++abit) {
+                const std::vector<TExplainRow> onCopy =
+                    ExplainApplicantOnCopy(abit, mode, Max300());
+                QCOMPARE(State(), before);
+                if (abit % 5 == 0) {
+                    const std::vector<TExplainRow> inPlace = ExplainApplicant(abit, mode, Max300());
+                    QCOMPARE(onCopy.size(), inPlace.size());
+                    for (size_t k = 0; k < onCopy.size(); ++k) {
+                        QCOMPARE(onCopy[k].Pass, inPlace[k].Pass);
+                        QCOMPARE(onCopy[k].Position, inPlace[k].Position);
+                        QCOMPARE(onCopy[k].NeededSumBal, inPlace[k].NeededSumBal);
+                    }
+                    ApplyMode(TMode::Konk);
+                }
+            }
+    }
+}
+
+void TestExplain::afterRunLeavesTheRun() {
+    for (uint32_t seed = 800; seed < 860; ++seed) {
+        fx::RandomDataset(seed);
+        for (TMode mode : kModes) {
+            ApplyMode(mode);
+            const QString run = State();
+            for (int32_t abit = 0; abit < int32_t(MA.size()); ++abit) {
+                ExplainAfterRun(abit, mode, Max300());
+                QCOMPARE(State(), run);
+            }
+        }
+    }
+}
+
+void TestExplain::catalogueMaxima() {
+    ConfTree = &Catalogue();
+    CreateLists();
+    const std::vector<uint16_t> max = CatalogueMaxSumBal();
+    QCOMPARE(max.size(), MC.size());
+    int three = 0;
+    for (size_t k = 0; k < MC.size(); ++k) {
+        const std::string& code = MC[k].Code;
+        // Drawing is a fourth exam; the shortened courses take two.
+        const uint16_t expected = code == "261001"                              ? 400
+                                  : code.find(W(" Сокр.")) != std::string::npos ? 200
+                                                                                : 300;
+        QVERIFY2(max[k] == expected, code.c_str());
+        three += expected == 300;
+    }
+    QCOMPARE(three, int(MC.size()) - 4);
+    // Lists that are not the catalogue's have no maxima.
+    fx::Lists({1, 2});
+    QVERIFY(CatalogueMaxSumBal().empty());
+}
+
+void TestExplain::embeddedDay() {
+    ConfTree = &Catalogue();
+    CreateLists();
+    LoadData();
+    const std::vector<uint16_t> max = CatalogueMaxSumBal();
+    int compared = 0;
+    for (TMode mode : kModes) {
+        ApplyMode(mode);
+        const QString run = State();
+        for (int32_t abit = 0; abit < int32_t(MA.size()) && compared < 12 * (int(mode) + 1);
+             abit += 37) {
+            for (const TExplainRow& r : ExplainAfterRun(abit, mode, max)) {
+                QCOMPARE(State(), run);
+                if (r.Pass || compared >= 12 * (int(mode) + 1))
+                    continue;
+                QCOMPARE(r.NeededSumBal, NeededSumBalByScan(r.App, mode, r.MaxSumBal));
+                ApplyMode(mode);
+                ++compared;
+            }
+        }
+    }
+    QCOMPARE(compared, 36);
+}
+
+QTEST_APPLESS_MAIN(TestExplain)
+#include "tst_explain.moc"
