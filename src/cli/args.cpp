@@ -57,6 +57,7 @@ Options:
                   use these files (the formats of the dataset export) instead of the
                   embedded dataset; both are checked completely before anything runs
   --help          print this text
+  --version       print the program's name and version
 
 Values: list and spec are 0-based list indices in catalogue order, abit an applicant's index;
 orig is 0 (copy) or 1 (original); attbal is the stored integer, the certificate average times
@@ -74,6 +75,11 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
             out.Command = TCommand::Help;
+            return true;
+        }
+    for (const std::string& a : args)
+        if (a == "--version") {
+            out.Command = TCommand::Version;
             return true;
         }
     if (args.empty()) {
