@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "abitron_version.h"
 #include "app/font.h"
 #include "app/glyphs.h"
 #include "app/unitabout.h"
@@ -14,6 +15,8 @@ void InitApplication() {
     // window caption.
     QApplication::setApplicationName(Q(W("Абитрон 2009")));
     QApplication::setWindowIcon(ProgramIcon());
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(ABITRON_APP_ID));
     QApplication::setFont(ProgramFont());
 }
 

@@ -1,9 +1,13 @@
 // The window's icon is the SVG that is installed for the desktop's menu, rendered at every
-// size a window manager asks for, and the About window shows it at 32 x 32.
+// size a window manager asks for, and the About window shows it at 32 x 32; the window
+// names the desktop entry that carries it.
 #include "app/glyphs.h"
+#include "app/program.h"
 #include "app/unitabout.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -52,6 +56,14 @@ private slots:
         QVERIFY2(Near(at(4, 28), QColor(0x00, 0x40, 0xa0)), qPrintable(at(4, 28).name()));
         QVERIFY2(Near(at(16, 9), QColor(Qt::white)), qPrintable(at(16, 9).name()));
         QVERIFY2(Near(at(25.5, 24), QColor(0xff, 0xc8, 0x00)), qPrintable(at(25.5, 24).name()));
+    }
+
+    // The desktop finds the running window's entry, and so its icon, by this name.
+    void desktopFileNameIsTheEntry() {
+        InitApplication();
+        QCOMPARE(QGuiApplication::desktopFileName() + ".desktop",
+                 QFileInfo(ABITRON_DESKTOP_ENTRY).fileName());
+        QVERIFY(QFileInfo::exists(ABITRON_DESKTOP_ENTRY));
     }
 
     void aboutWindowShowsIt() {
