@@ -110,8 +110,7 @@ Competition runs (MODE: prikaz-or | prikaz-kop | konk):
   explain MODE (--regnom R | --abit N)
                   why each application of the applicant(s) with registration number R (or
                   of applicant index N) passes or fails after the run, in dataset order:
-                  abit,regnom,list,code,prior,takes_part,position,plan,count,verdict,
-                  edge_regnom,edge_sumbal,edge_profbal,margin,decided_by,needed_sumbal
+                  abit,regnom,list,code,prior,takes_part,position,plan,count,verdict,edge_regnom,edge_sumbal,edge_profbal,margin,decided_by,needed_sumbal
 
   prikaz-or   placement by priorities, only applicants with originals ("Приказ о зачислении")
   prikaz-kop  placement by priorities, originals and copies ("Конкурсная ситуация по
@@ -134,6 +133,7 @@ Options:
                   use these files (the formats of the dataset export) instead of the
                   embedded dataset; both are checked completely before anything runs
   --help          print this text
+  --version       print the program's name and version
 
 explain columns: takes_part 1 when the run considers the application (prikaz-or: originals
 only); position its place in the list (empty when not in it); verdict pass or fail as the
@@ -161,6 +161,11 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
             out.Command = TCommand::Help;
+            return true;
+        }
+    for (const std::string& a : args)
+        if (a == "--version") {
+            out.Command = TCommand::Version;
             return true;
         }
     if (args.empty()) {

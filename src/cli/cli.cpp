@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "abitron_version.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/csv_out.h"
@@ -49,6 +50,10 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
         return UsageFault(fault, err);
     if (args.Command == TCommand::Help) {
         std::fputs(UsageText(), outFile);
+        return std::fflush(outFile) == 0 ? 0 : 1;
+    }
+    if (args.Command == TCommand::Version) {
+        std::fprintf(outFile, "abitron-cli %s\n", kAbitronVersion);
         return std::fflush(outFile) == 0 ? 0 : 1;
     }
     if (args.Command == TCommand::Synth) {

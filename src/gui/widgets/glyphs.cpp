@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -24,36 +25,20 @@ void DrawLens(QPainter& p, const QPointF& centre, qreal radius) {
 
 } // namespace
 
+// Rendered from the SVG that is also installed for the desktop's menu, at the sizes a
+// window manager asks for, so that no size is a scaled copy of another.
 QIcon ProgramIcon() {
-    QPixmap pm = Blank(32);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 96), 1));
-    p.setBrush(QColor(0, 64, 160));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
-    // A graduate's cap: the board, the crown and the tassel.
-    QPainterPath board;
-    board.moveTo(16, 5);
-    board.lineTo(30, 11);
-    board.lineTo(16, 17);
-    board.lineTo(2, 11);
-    board.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawPath(board);
-    p.setBrush(QColor(220, 220, 220));
-    p.drawRect(QRectF(9, 14, 14, 6));
-    p.setPen(QPen(QColor(255, 215, 0), 1.5));
-    p.drawLine(QPointF(25, 12), QPointF(25, 21));
-    p.setBrush(QColor(255, 215, 0));
-    p.drawEllipse(QPointF(25, 22), 1.6, 1.6);
-    p.setPen(QColor(255, 255, 255));
-    QFont f = p.font();
-    f.setPixelSize(8);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 22, 32, 10), Qt::AlignCenter, "2009");
-    return QIcon(pm);
+    QSvgRenderer svg(QStringLiteral(":/icons/abitron.svg"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pm = Blank(size);
+        if (svg.isValid()) {
+            QPainter p(&pm);
+            svg.render(&p);
+        }
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 QIcon FindIcon() {

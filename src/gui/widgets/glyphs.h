@@ -1,8 +1,9 @@
 #pragma once
-// The program's small pictures, drawn in code: the program icon and the button glyphs.
+// The program's small pictures: the program icon (from its SVG) and the button glyphs (drawn
+// in code).
 #include <QIcon>
 
-QIcon ProgramIcon(); // 32 x 32
+QIcon ProgramIcon(); // 16 to 256, the About window shows it at 32 x 32
 QIcon FindIcon();    // 16 x 16: search in the open list
 QIcon FindAllIcon(); // 16 x 16: search in all lists
 QIcon DeleteIcon();  // 12 x 12: delete a specialty

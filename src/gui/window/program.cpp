@@ -1,5 +1,6 @@
 #include "gui/window/program.h"
 
+#include "abitron_version.h"
 #include "gui/widgets/font.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/qtext.h"
@@ -14,6 +15,8 @@ void InitApplication() {
     // window caption.
     QApplication::setApplicationName(Q(W("Абитрон 2009")));
     QApplication::setWindowIcon(ProgramIcon());
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(ABITRON_APP_ID));
     QApplication::setFont(ProgramFont());
 }
 

@@ -1,5 +1,6 @@
 #include "gui/window/unitabout.h"
 
+#include "abitron_version.h"
 #include "gui/widgets/font.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/qtext.h"
@@ -51,7 +52,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     ProductName->setFont(title);
     ProductName->setWordWrap(true);
 
-    Version = MakeLabel(panel, "Version", Q(W("Версия 1.0")), {56, 70, 214, 18});
+    Version = MakeLabel(panel, "Version", Q(W("Версия ") + kAbitronVersion), {56, 70, 214, 18});
     Copyright = MakeLabel(panel, "Copyright", Q(W("Приёмная комиссия ПАЛВИС, 2009")),
                           {8, 112, 266, 18}, Qt::AlignCenter);
     Comments = MakeLabel(panel, "Comments", Q(W("Тренажёр конкурса для абитуриентов")),
