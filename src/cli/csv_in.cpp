@@ -1,78 +1,179 @@
 #include "cli/csv_in.h"
 
-TCsvIn::TCsvIn(std::string_view data) : data_(data) {
-    if (data_.substr(0, 3) == "\xEF\xBB\xBF")
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+}
+
+TCsvIn::TCsvIn(std::string_view data) : data_(data), bomChecked_(true) {
+    if (data_.substr(0, 3) == kBom)
         pos_ = 3;
 }
 
-std::string& TCsvIn::NewField() {
-    if (count_ >= kKeptFields) {
-        ++count_;
-        skipped_.clear();
-        return skipped_;
+TCsvIn::TCsvIn(TSource source, size_t blockBytes)
+    : atEnd_(false), source_(std::move(source)), block_(blockBytes ? blockBytes : 1) {}
+
+TCsvIn::~TCsvIn() {
+    std::free(buf_);
+}
+
+bool TCsvIn::Refill() {
+    if (atEnd_)
+        return false;
+    const size_t rest = data_.size() - pos_;
+    // Room for a whole block, and at least as much again as the record begun, so that a long
+    // record is parsed afresh only a logarithmic number of times.
+    const size_t want = rest + std::max(block_, rest);
+    if (bufSize_ < want) {
+        if (rest)
+            std::memmove(buf_, data_.data() + pos_, rest);
+        // realloc grows a large block by remapping its pages, without a copy.
+        char* grown = static_cast<char*>(std::realloc(buf_, want));
+        if (!grown)
+            throw std::bad_alloc();
+        buf_ = grown;
+        bufSize_ = want;
+    } else if (rest && data_.data() + pos_ != buf_) {
+        std::memmove(buf_, data_.data() + pos_, rest);
     }
-    if (fields_.size() <= count_)
-        fields_.emplace_back();
-    std::string& f = fields_[count_++];
-    f.clear();
-    return f;
+    const size_t got = source_(buf_ + rest, bufSize_ - rest);
+    if (got == 0)
+        atEnd_ = true;
+    data_ = std::string_view(buf_, rest + got);
+    pos_ = 0;
+    return true;
+}
+
+void TCsvIn::Keep(std::string_view field) {
+    if (count_ < kKeptFields)
+        fields_[count_] = field;
+    ++count_;
+}
+
+TCsvIn::TStep TCsvIn::Parse() {
+    count_ = 0;
+    recordLine_ = line_;
+    const char* const d = data_.data();
+    const size_t n = data_.size();
+    size_t p = pos_;
+    size_t line = line_;
+    for (;;) {
+        if (p < n && d[p] == '"') {
+            const size_t from = ++p;
+            bool doubled = false;
+            size_t to = 0;
+            for (;;) {
+                const void* q = p < n ? std::memchr(d + p, '"', n - p) : nullptr;
+                if (!q) {
+                    if (!atEnd_)
+                        return TStep::More;
+                    fault_ = "a quoted field is not closed";
+                    return TStep::Error;
+                }
+                const size_t at = static_cast<const char*>(q) - d;
+                for (const char* c = d + p;
+                     (c = static_cast<const char*>(std::memchr(c, '\n', d + at - c))) != nullptr;
+                     ++c)
+                    ++line;
+                p = at + 1;
+                if (p >= n && !atEnd_)
+                    return TStep::More; // a doubled quote may follow
+                if (p < n && d[p] == '"') {
+                    doubled = true;
+                    ++p;
+                    continue;
+                }
+                to = at;
+                break;
+            }
+            if (p < n && d[p] == '\r') {
+                if (p + 1 == n && !atEnd_)
+                    return TStep::More;
+                if (p + 1 == n || d[p + 1] == '\n')
+                    ++p;
+            }
+            if (p < n && d[p] != ',' && d[p] != '\n') {
+                fault_ = "a quoted field is followed by text before the next comma";
+                return TStep::Error;
+            }
+            const std::string_view raw(d + from, to - from);
+            if (doubled && count_ < kKeptFields) {
+                if (unquoted_.size() < kKeptFields)
+                    unquoted_.resize(kKeptFields);
+                std::string& u = unquoted_[count_];
+                u.clear();
+                for (size_t k = 0; k < raw.size(); ++k) {
+                    u += raw[k];
+                    if (raw[k] == '"')
+                        ++k; // the second of the pair
+                }
+                Keep(u);
+            } else {
+                Keep(raw);
+            }
+        } else {
+            size_t e = p;
+            bool quote = false;
+            while (e < n) {
+                const char c = d[e];
+                if (c == ',' || c == '\n')
+                    break;
+                quote |= c == '"';
+                ++e;
+            }
+            if (e == n && !atEnd_)
+                return TStep::More;
+            std::string_view raw(d + p, e - p);
+            if ((e == n || d[e] == '\n') && !raw.empty() && raw.back() == '\r')
+                raw.remove_suffix(1);
+            if (quote) {
+                fault_ = "a quote inside a field that does not begin with one";
+                return TStep::Error;
+            }
+            Keep(raw);
+            p = e;
+        }
+        if (p >= n) {
+            pos_ = p;
+            line_ = line;
+            return TStep::Record;
+        }
+        if (d[p] == '\n') {
+            pos_ = p + 1;
+            line_ = line + 1;
+            return TStep::Record;
+        }
+        ++p; // the comma
+    }
 }
 
 TCsvIn::TRead TCsvIn::Next() {
-    count_ = 0;
-    if (pos_ >= data_.size())
-        return TRead::End;
-    recordLine_ = line_;
-    const size_t n = data_.size();
     for (;;) {
-        std::string& f = NewField();
-        if (pos_ < n && data_[pos_] == '"') {
-            ++pos_;
-            for (;;) {
-                const size_t q = data_.find('"', pos_);
-                if (q == std::string_view::npos) {
-                    fault_ = "a quoted field is not closed";
-                    return TRead::Error;
-                }
-                const std::string_view chunk = data_.substr(pos_, q - pos_);
-                for (char c : chunk)
-                    line_ += c == '\n';
-                f += chunk;
-                pos_ = q + 1;
-                if (pos_ < n && data_[pos_] == '"') {
-                    f += '"';
-                    ++pos_;
-                    continue;
-                }
-                break;
-            }
-            if (pos_ < n && data_[pos_] == '\r' && (pos_ + 1 == n || data_[pos_ + 1] == '\n'))
-                ++pos_;
-            if (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\n') {
-                fault_ = "a quoted field is followed by text before the next comma";
-                return TRead::Error;
-            }
-        } else {
-            size_t e = pos_;
-            while (e < n && data_[e] != ',' && data_[e] != '\n')
-                ++e;
-            std::string_view raw = data_.substr(pos_, e - pos_);
-            if ((e == n || data_[e] == '\n') && !raw.empty() && raw.back() == '\r')
-                raw.remove_suffix(1);
-            if (raw.find('"') != std::string_view::npos) {
-                fault_ = "a quote inside a field that does not begin with one";
-                return TRead::Error;
-            }
-            f.assign(raw);
-            pos_ = e;
+        if (!bomChecked_) {
+            if (data_.size() - pos_ < kBom.size() && Refill())
+                continue;
+            if (data_.substr(pos_, kBom.size()) == kBom)
+                pos_ += kBom.size();
+            bomChecked_ = true;
         }
-        if (pos_ >= n)
-            return TRead::Record;
-        if (data_[pos_] == '\n') {
-            ++pos_;
-            ++line_;
-            return TRead::Record;
+        if (pos_ >= data_.size()) {
+            count_ = 0;
+            if (Refill())
+                continue;
+            return TRead::End;
         }
-        ++pos_; // the comma
+        switch (Parse()) {
+        case TStep::Record:
+            return TRead::Record;
+        case TStep::Error:
+            return TRead::Error;
+        case TStep::More:
+            Refill();
+            break;
+        }
     }
 }
