@@ -16,6 +16,11 @@
 
 namespace {
 
+int OutputFault(std::FILE* err) {
+    std::fprintf(err, "abitron-cli: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
 int UsageFault(const std::string& fault, std::FILE* err) {
     std::fprintf(err, "abitron-cli: %s\n\n%s", fault.c_str(), UsageText());
     return 2;
@@ -46,8 +51,8 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
     if (!ParseArgs(argv, args, fault))
         return UsageFault(fault, err);
     if (args.Command == TCommand::Help) {
-        std::fputs(UsageText(), outFile);
-        return std::fflush(outFile) == 0 ? 0 : 1;
+        const bool written = std::fputs(UsageText(), outFile) >= 0;
+        return std::fflush(outFile) == 0 && written ? 0 : OutputFault(err);
     }
     if (args.Command == TCommand::Synth) {
         if (!ConfTree)
@@ -89,9 +94,5 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
     default:
         break;
     }
-    if (!out.Flush()) {
-        std::fprintf(err, "abitron-cli: cannot write the output: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return 0;
+    return out.Flush() ? 0 : OutputFault(err);
 }

@@ -14,8 +14,9 @@ TCsvIn::TCsvIn(std::string_view data) : data_(data), bomChecked_(true) {
         pos_ = 3;
 }
 
-TCsvIn::TCsvIn(TSource source, size_t blockBytes)
-    : atEnd_(false), source_(std::move(source)), block_(blockBytes ? blockBytes : 1) {}
+TCsvIn::TCsvIn(TSource source, size_t blockBytes, size_t maxBytes)
+    : atEnd_(false), source_(std::move(source)), block_(blockBytes ? blockBytes : 1),
+      max_(std::max<size_t>(maxBytes, 1)) {}
 
 TCsvIn::~TCsvIn() {
     std::free(buf_);
@@ -27,18 +28,16 @@ bool TCsvIn::Refill() {
     const size_t rest = data_.size() - pos_;
     // Room for a whole block, and at least as much again as the record begun, so that a long
     // record is parsed afresh only a logarithmic number of times.
-    const size_t want = rest + std::max(block_, rest);
+    const size_t want = std::max(std::min(rest + std::max(block_, rest), max_), rest + 1);
+    if (rest && data_.data() + pos_ != buf_)
+        std::memmove(buf_, data_.data() + pos_, rest);
     if (bufSize_ < want) {
-        if (rest)
-            std::memmove(buf_, data_.data() + pos_, rest);
         // realloc grows a large block by remapping its pages, without a copy.
         char* grown = static_cast<char*>(std::realloc(buf_, want));
         if (!grown)
             throw std::bad_alloc();
         buf_ = grown;
         bufSize_ = want;
-    } else if (rest && data_.data() + pos_ != buf_) {
-        std::memmove(buf_, data_.data() + pos_, rest);
     }
     const size_t got = source_(buf_ + rest, bufSize_ - rest);
     if (got == 0)
@@ -61,6 +60,10 @@ TCsvIn::TStep TCsvIn::Parse() {
     const size_t n = data_.size();
     size_t p = pos_;
     size_t line = line_;
+    // The first line break at or after a field's start (n when none), once looked up; a quoted
+    // field that runs past it makes it stale.
+    size_t lineEnd = 0;
+    bool lineKnown = false;
     for (;;) {
         if (p < n && d[p] == '"') {
             const size_t from = ++p;
@@ -116,17 +119,19 @@ TCsvIn::TStep TCsvIn::Parse() {
                 Keep(raw);
             }
         } else {
-            size_t e = p;
-            bool quote = false;
-            while (e < n) {
-                const char c = d[e];
-                if (c == ',' || c == '\n')
-                    break;
-                quote |= c == '"';
-                ++e;
+            // The field ends at the next comma or line break: memchr over the line, which is
+            // found once per line, rather than a test of every byte against each of them.
+            if (!lineKnown || lineEnd < p) {
+                const void* nl = std::memchr(d + p, '\n', n - p);
+                lineEnd = nl ? static_cast<size_t>(static_cast<const char*>(nl) - d) : n;
+                lineKnown = true;
             }
+            const void* comma = std::memchr(d + p, ',', lineEnd - p);
+            const size_t e =
+                comma ? static_cast<size_t>(static_cast<const char*>(comma) - d) : lineEnd;
             if (e == n && !atEnd_)
                 return TStep::More;
+            const bool quote = std::memchr(d + p, '"', e - p) != nullptr;
             std::string_view raw(d + p, e - p);
             if ((e == n || d[e] == '\n') && !raw.empty() && raw.back() == '\r')
                 raw.remove_suffix(1);

@@ -4,6 +4,7 @@
 // source that hands out the bytes block by block, so that a large file never needs to be held
 // whole: only the record being read and the rest of the current block stay in memory.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ public:
     // The data must outlive the reader, which only views it.
     explicit TCsvIn(std::string_view data);
     explicit TCsvIn(std::string&&) = delete;
-    // Reads from source, in blocks of about blockBytes.
-    TCsvIn(TSource source, size_t blockBytes);
+    // Reads from source, in blocks of about blockBytes, holding at most maxBytes at a time:
+    // a source that gives more than that in one record must fail on its own.
+    TCsvIn(TSource source, size_t blockBytes, size_t maxBytes = SIZE_MAX);
     ~TCsvIn();
     TCsvIn(const TCsvIn&) = delete;
     TCsvIn& operator=(const TCsvIn&) = delete;
@@ -60,6 +62,7 @@ private:
 
     TSource source_;
     size_t block_ = 0;
+    size_t max_ = SIZE_MAX;
     char* buf_ = nullptr; // the block being parsed, for a source
     size_t bufSize_ = 0;
     bool bomChecked_ = false;

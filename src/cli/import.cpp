@@ -17,6 +17,7 @@
 namespace {
 
 constexpr size_t kMaxFaultsPerFile = 10;
+constexpr size_t kShownChars = 40; // bytes of a field that a message quotes
 // Larger files would not fit the memory a run may take; indices are 32-bit anyway.
 constexpr size_t kMaxFileBytes = size_t{2} << 30;
 constexpr int64_t kMaxRows = std::numeric_limits<int32_t>::max();
@@ -61,7 +62,7 @@ size_t Utf8Length(std::string_view s, size_t i) {
 // breaks become blanks; other control bytes and broken UTF-8 show as \xNN (a NUL would end
 // the message there).
 std::string Shown(std::string_view v) {
-    constexpr size_t kShown = 40;
+    constexpr size_t kShown = kShownChars;
     std::string s = "\"";
     size_t i = 0;
     while (i < v.size() && i < kShown) {
@@ -140,9 +141,12 @@ bool Header(TCsvIn& in, std::string_view expected, TFaults& faults) {
         faults.At(in.Line(), in.Fault());
         return false;
     }
+    // Enough of the header to tell it from the expected one and to show it: a header of
+    // gigabytes is not copied.
+    const size_t enough = std::max<size_t>(expected.size(), kShownChars) + 1;
     std::string found;
-    for (size_t k = 0; k < std::min(in.Count(), TCsvIn::kKeptFields); ++k)
-        found.append(k ? "," : "").append(in.View(k));
+    for (size_t k = 0; k < std::min(in.Count(), TCsvIn::kKeptFields) && found.size() < enough; ++k)
+        found.append(k ? "," : "").append(in.View(k).substr(0, enough));
     if (found != expected) {
         faults.At(in.Line(),
                   "the header must be \"" + std::string(expected) + "\", not " + Shown(found));
@@ -426,7 +430,8 @@ bool ImportDataset(const std::string& applicantsPath, const std::string& applica
     TFaults faultsA(applicantsPath, errors);
     int64_t rowsA = 0;
     {
-        TCsvIn in([&](char* to, size_t room) { return fileA.Read(to, room); }, kReadBlock);
+        TCsvIn in([&](char* to, size_t room) { return fileA.Read(to, room); }, kReadBlock,
+                  kMaxFileBytes + 1);
         ReadApplicants(in, faultsA, newA, rowsA);
     }
     Drain(fileA);
@@ -437,7 +442,8 @@ bool ImportDataset(const std::string& applicantsPath, const std::string& applica
     newB.reserve(fileB.SizeHint() / kShortestApplication);
     TFaults faultsB(applicationsPath, errors);
     {
-        TCsvIn in([&](char* to, size_t room) { return fileB.Read(to, room); }, kReadBlock);
+        TCsvIn in([&](char* to, size_t room) { return fileB.Read(to, room); }, kReadBlock,
+                  kMaxFileBytes + 1);
         ReadApplications(in, faultsB, rowsA, newB);
     }
     Drain(fileB);
