@@ -80,15 +80,15 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
         WriteLists(out);
         break;
     case TCommand::Reserve:
-        RunMode(args.Mode);
+        RunMode(args.Mode, false);
         WriteReserve(out);
         break;
     case TCommand::Stats:
-        RunMode(args.Mode);
+        RunMode(args.Mode, false);
         WriteStats(out);
         break;
     case TCommand::Passing:
-        RunMode(args.Mode);
+        RunMode(args.Mode, false);
         WritePassing(out);
         break;
     default:

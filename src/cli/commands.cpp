@@ -9,24 +9,16 @@
 #include <algorithm>
 #include <charconv>
 
-void RunMode(TMode mode) {
-    switch (mode) {
-    case TMode::PrikazOr:
-        OnlyOrig = true;
-        AllApps = false;
-        RunPlacement(true);
-        break;
-    case TMode::PrikazKop:
-        OnlyOrig = false;
-        AllApps = false;
-        RunPlacement(true);
-        break;
-    case TMode::Konk:
-        OnlyOrig = false;
-        AllApps = true;
-        RunListing(true);
-        break;
-    }
+void RunMode(TMode mode, bool sorted) {
+    OnlyOrig = mode == TMode::PrikazOr;
+    AllApps = mode == TMode::Konk;
+    ResetLists();
+    if (mode == TMode::Konk)
+        ListAll();
+    else
+        PlaceAllFast();
+    if (sorted)
+        SortAllFast();
 }
 
 namespace {
@@ -36,16 +28,40 @@ bool ValidApp(int32_t i) {
            static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
+// The entry that would stand at position pos (from 0) of the list sorted best first, or one
+// of equal key; the list itself is left as it is.
+int32_t NthBest(const TMC& list, size_t pos) {
+    const size_t n = std::min<size_t>(list.Count, list.Items.size());
+    std::vector<std::pair<TRankKey, int32_t>> keyed;
+    keyed.reserve(n);
+    for (size_t j = 0; j < n; ++j)
+        if (ValidApp(list.Items[j]))
+            keyed.emplace_back(RankKey(list.Items[j]), list.Items[j]);
+    if (pos >= keyed.size())
+        return -1;
+    std::nth_element(keyed.begin(), keyed.begin() + static_cast<ptrdiff_t>(pos), keyed.end(),
+                     [](const auto& x, const auto& y) { return y.first < x.first; });
+    return keyed[pos].second;
+}
+
 } // namespace
 
 void WriteLists(TCsvOut& out) {
     out.Header("list,code,position,regnom,fio,orig,prior,sumbal,profbal,attbal,lgota,within_plan");
+    // Entries stand in rank order, so their applications and applicants lie scattered over MB
+    // and MA: each is fetched a few rows ahead, the application before its applicant.
+    constexpr size_t kAheadB = 16, kAheadA = 8;
     for (size_t k = 0; k < MC.size(); ++k) {
         const TMC& list = MC[k];
         const std::string code = cp::ToUtf8(list.Code);
         const size_t n = std::min<size_t>(list.Count, list.Items.size());
+        const int32_t* items = list.Items.data();
         for (size_t j = 0; j < n; ++j) {
-            const int32_t i = list.Items[j];
+            if (j + kAheadB < n && ValidApp(items[j + kAheadB]))
+                __builtin_prefetch(&MB[items[j + kAheadB]]);
+            if (j + kAheadA < n && ValidApp(items[j + kAheadA]))
+                __builtin_prefetch(&MA[MB[items[j + kAheadA]].Abit]);
+            const int32_t i = items[j];
             if (!ValidApp(i))
                 continue;
             const TMB& b = MB[i];
@@ -121,9 +137,12 @@ void WritePassing(TCsvOut& out) {
         out.Num(list.Plan);
         out.Num(list.Count);
         out.Num(list.Count < list.Plan ? list.Plan - list.Count : 0);
-        // The last entry within the plan sets the score a newcomer had to beat.
+        // The last entry within the plan sets the score a newcomer had to beat. Only that
+        // position of the sorted list matters: its key is the within-th largest, and the
+        // scores shown are parts of the key, so whichever of equal entries the full sort
+        // would put there shows the same.
         const size_t within = std::min<size_t>({list.Count, list.Plan, list.Items.size()});
-        const int32_t last = within ? list.Items[within - 1] : -1;
+        const int32_t last = within ? NthBest(list, within - 1) : -1;
         if (ValidApp(last)) {
             out.Num(MB[last].SumBal);
             out.Num(MB[last].ProfBal);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-// One competition run as the window's button runs it: reset, fill, sort (the fast engine).
-void RunMode(TMode mode);
+// One competition run as the window's button runs it: reset, fill, then (when sorted) sort,
+// with the fast engine. Only the lists table shows the sorted order; the other tables read
+// the places and counts, which the sort does not change.
+void RunMode(TMode mode, bool sorted = true);
 
 // Tables of the state after a run.
 void WriteLists(TCsvOut& out);

@@ -4,6 +4,7 @@
 // large buffer and written in big blocks.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,14 +31,35 @@ public:
 
     // Writes out what is buffered; false when writing failed (now or earlier).
     bool Flush();
-    const std::string& Text() const { return buf_; }
+    // What the buffer holds (everything, when writing to no file).
+    const std::string& Text() const;
 
 private:
-    void Sep();
+    void Sep() {
+        if (!rowStart_) {
+            *Room(1) = ',';
+            ++len_;
+        }
+        rowStart_ = false;
+    }
+    // At least n bytes of room behind the text; the caller adds what it wrote to len_.
+    char* Room(size_t n) {
+        if (cap_ - len_ < n)
+            Grow(n);
+        return buf_.get() + len_;
+    }
+    void Grow(size_t n);
+    void Append(std::string_view s) {
+        std::char_traits<char>::copy(Room(s.size()), s.data(), s.size());
+        len_ += s.size();
+    }
     void MaybeFlush();
 
     std::FILE* f_;
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    size_t len_ = 0;
+    size_t cap_ = 0;
+    mutable std::string text_;
     bool rowStart_ = true;
     bool failed_ = false;
 };

@@ -1,6 +1,14 @@
-// The selection sort of SortList in O(n log n). At step i the selection sort takes the first
-// position of a largest key in [i, n) and swaps it with i; a tournament tree over the positions,
-// preferring the left (earlier) side on equal keys, names that position at its root.
+// The selection sort of SortList in O(n log n).
+//
+// At step i the selection sort takes the first position of a largest key in [i, n) and swaps
+// it with i. So the keys come out group by group, largest first, and within a group in the
+// order of the positions its entries hold at that time. A swap moves the entry at i, when it
+// is not of the group being taken, to the position just taken; that entry held the smallest
+// position of its own group (every position below i is done). So each group needs only a
+// min-heap of its positions: taking pops the front of the leading group, a swap replaces the
+// front of the displaced entry's group. Groups are mostly small, so this costs little beyond
+// the one sort that forms them.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,40 +17,38 @@
 
 namespace {
 
-class TTournament final {
-public:
-    explicit TTournament(const std::vector<TRankKey>& keys) : keys_(keys) {
-        while (leaves_ < keys.size())
-            leaves_ *= 2;
-        win_.assign(2 * leaves_, -1);
-        for (size_t i = 0; i < keys.size(); ++i)
-            win_[leaves_ + i] = int32_t(i);
-        for (size_t v = leaves_ - 1; v >= 1; --v)
-            win_[v] = Better(win_[2 * v], win_[2 * v + 1]);
-    }
-    int32_t Best() const { return win_[1]; }
-    // Position i now holds another key (or none, when taken out).
-    void Update(size_t i, bool present) {
-        size_t v = leaves_ + i;
-        win_[v] = present ? int32_t(i) : -1;
-        for (v /= 2; v >= 1; v /= 2)
-            win_[v] = Better(win_[2 * v], win_[2 * v + 1]);
-    }
-
-private:
-    // l covers earlier positions than r: it wins unless r's key is strictly larger.
-    int32_t Better(int32_t l, int32_t r) const {
-        if (l < 0)
-            return r;
-        if (r < 0)
-            return l;
-        return keys_[l] < keys_[r] ? r : l;
-    }
-
-    const std::vector<TRankKey>& keys_;
-    size_t leaves_ = 1;
-    std::vector<int32_t> win_;
+struct TKeyed {
+    uint64_t Hi;
+    uint32_t Lo;
+    uint32_t Pos;
 };
+
+// Largest key first; equal keys by position.
+bool Before(const TKeyed& a, const TKeyed& b) {
+    if (a.Hi != b.Hi)
+        return a.Hi > b.Hi;
+    if (a.Lo != b.Lo)
+        return a.Lo > b.Lo;
+    return a.Pos < b.Pos;
+}
+
+// Restores the min-heap heap[0..size) after its front was replaced.
+void SiftDown(uint32_t* heap, size_t size) {
+    size_t v = 0;
+    const uint32_t x = heap[0];
+    for (;;) {
+        size_t c = 2 * v + 1;
+        if (c >= size)
+            break;
+        if (c + 1 < size && heap[c + 1] < heap[c])
+            ++c;
+        if (heap[c] >= x)
+            break;
+        heap[v] = heap[c];
+        v = c;
+    }
+    heap[v] = x;
+}
 
 } // namespace
 
@@ -51,17 +57,47 @@ void SortListFast(int k) {
     const size_t n = std::min<size_t>(l.Count, l.Items.size());
     if (n < 2)
         return;
-    std::vector<TRankKey> keys(n);
-    for (size_t i = 0; i < n; ++i)
-        keys[i] = RankKey(l.Items[i]);
-    TTournament tree(keys);
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const size_t best = size_t(tree.Best());
-        std::swap(l.Items[i], l.Items[best]);
-        std::swap(keys[i], keys[best]);
-        tree.Update(i, false);
-        if (best != i)
-            tree.Update(best, true);
+    std::vector<TKeyed> keyed(n);
+    for (size_t i = 0; i < n; ++i) {
+        const TRankKey key = RankKey(l.Items[i]);
+        keyed[i] = {key.Hi, key.Lo, uint32_t(i)};
+    }
+    std::sort(keyed.begin(), keyed.end(), Before);
+
+    // Group g: its heap of positions is heap[start[g] .. start[g] + size[g]); sorted
+    // positions already form a min-heap.
+    std::vector<uint32_t> heap(n), start, size, group(n);
+    for (size_t j = 0; j < n; ++j) {
+        if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo) {
+            start.push_back(uint32_t(j));
+            size.push_back(0);
+        }
+        heap[j] = keyed[j].Pos;
+        ++size.back();
+        group[keyed[j].Pos] = uint32_t(start.size() - 1);
+    }
+    keyed = {};
+
+    std::vector<bool> touched(start.size(), false); // its heap is no longer sorted
+    size_t i = 0;
+    for (size_t g = 0; g < start.size(); ++g) {
+        uint32_t* const own = heap.data() + start[g];
+        // The leading group is only taken from now on: in position order, as sorted.
+        if (touched[g])
+            std::sort(own, own + size[g]);
+        for (uint32_t t = 0; t < size[g]; ++t, ++i) {
+            const uint32_t p = own[t];
+            if (p == i)
+                continue;
+            // The entry at i, of a later group whose front i is, moves to p.
+            const uint32_t h = group[i];
+            uint32_t* const other = heap.data() + start[h];
+            other[0] = p;
+            SiftDown(other, size[h]);
+            touched[h] = true;
+            group[p] = h;
+            std::swap(l.Items[i], l.Items[p]);
+        }
     }
 }
 
