@@ -159,8 +159,19 @@ void TGridModel::SetCell(int col, int row, const std::string& text) {
     if (cell == text)
         return;
     cell = text;
+    if (Batch_ > 0) {
+        BatchChanged_ = true;
+        return;
+    }
     const QModelIndex at = index(row, col);
     emit dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void TGridModel::EndBatch() {
+    if (Batch_ == 0 || --Batch_ > 0 || !BatchChanged_)
+        return;
+    BatchChanged_ = false;
+    emit dataChanged(index(0, 0), index(Rows_ - 1, Cols_ - 1), {Qt::DisplayRole});
 }
 
 // --- TStringGrid ---
