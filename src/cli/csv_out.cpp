@@ -3,13 +3,12 @@
 #include "text/cp1251.h"
 
 #include <array>
-#include <charconv>
 #include <cstring>
 
 namespace {
-constexpr size_t kBlock = 1 << 20; // written out once the buffer holds this much
 
-// The UTF-8 form of every Windows-1251 byte: its length, then up to three bytes.
+// For every Windows-1251 byte: its UTF-8 form (length, then up to three bytes); length 0 for
+// the bytes that make a field need quotes.
 struct TUtf8Table {
     std::array<std::array<char, 4>, 256> Bytes{};
     TUtf8Table() {
@@ -19,22 +18,24 @@ struct TUtf8Table {
             for (size_t k = 0; k < u.size() && k < 3; ++k)
                 Bytes[c][k + 1] = u[k];
         }
+        for (const char c : {',', '"', '\r', '\n'})
+            Bytes[static_cast<unsigned char>(c)][0] = 0;
     }
 };
 
-const TUtf8Table& Utf8Table() {
-    static const TUtf8Table table;
-    return table;
-}
+const TUtf8Table kUtf8;
 
 } // namespace
 
 bool NeedsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+    for (const char c : field)
+        if (kUtf8.Bytes[static_cast<unsigned char>(c)][0] == 0)
+            return true;
+    return false;
 }
 
 TCsvOut::TCsvOut(std::FILE* f) : f_(f) {
-    cap_ = f ? 2 * kBlock : 4096;
+    cap_ = f ? 2 * kFlushAt : 4096;
     buf_.reset(new char[cap_]);
 }
 
@@ -53,12 +54,7 @@ const std::string& TCsvOut::Text() const {
     return text_;
 }
 
-void TCsvOut::Field(std::string_view utf8) {
-    Sep();
-    if (!NeedsQuotes(utf8)) {
-        Append(utf8);
-        return;
-    }
+void TCsvOut::Quoted(std::string_view utf8) {
     char* o = Room(2 * utf8.size() + 2);
     *o++ = '"';
     for (char c : utf8) {
@@ -70,48 +66,38 @@ void TCsvOut::Field(std::string_view utf8) {
     len_ = static_cast<size_t>(o - buf_.get());
 }
 
-void TCsvOut::Field1251(std::string_view text) {
-    // The characters that force quotes are ASCII, the same bytes in both encodings.
-    if (NeedsQuotes(text)) {
-        Field(cp::ToUtf8(text));
-        return;
-    }
+void TCsvOut::Field(std::string_view utf8) {
     Sep();
-    const auto& table = Utf8Table().Bytes;
+    if (NeedsQuotes(utf8))
+        Quoted(utf8);
+    else
+        Append(utf8);
+}
+
+void TCsvOut::Field1251(std::string_view text) {
+    Sep();
+    // One pass converts the text; a byte that needs quotes (the same ASCII bytes in both
+    // encodings) sends the field the long way.
     char* o = Room(3 * text.size());
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            *o++ = c;
-        } else {
-            const auto& b = table[u];
+        const auto& b = kUtf8.Bytes[u];
+        if (u >= 0x80) {
             std::memcpy(o, b.data() + 1, 3);
             o += b[0];
+        } else if (b[0] != 0) {
+            *o++ = c;
+        } else {
+            Quoted(cp::ToUtf8(text));
+            return;
         }
     }
     len_ = static_cast<size_t>(o - buf_.get());
 }
 
-void TCsvOut::Num(int64_t v) {
-    Sep();
-    char* o = Room(24);
-    len_ = static_cast<size_t>(std::to_chars(o, o + 24, v).ptr - buf_.get());
-}
-
-void TCsvOut::Empty() {
-    Sep();
-}
-
 void TCsvOut::Plain(std::string_view s) {
     Sep();
     Append(s);
-}
-
-void TCsvOut::EndRow() {
-    *Room(1) = '\n';
-    ++len_;
-    rowStart_ = true;
-    MaybeFlush();
 }
 
 void TCsvOut::Header(std::string_view names) {
@@ -120,7 +106,7 @@ void TCsvOut::Header(std::string_view names) {
 }
 
 void TCsvOut::MaybeFlush() {
-    if (f_ && len_ >= kBlock)
+    if (f_)
         Flush();
 }
 

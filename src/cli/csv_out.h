@@ -2,6 +2,7 @@
 // CSV writer: comma-separated fields, LF line ends. A field holding a comma, a quote or a line
 // break is quoted, its quotes doubled; everything else goes out as it is. Rows are built in one
 // large buffer and written in big blocks.
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -20,12 +21,22 @@ public:
     // A Windows-1251 text field, converted to UTF-8.
     void Field1251(std::string_view text);
     // A whole number in plain decimal.
-    void Num(int64_t v);
+    void Num(int64_t v) {
+        Sep();
+        char* o = Room(24);
+        len_ = static_cast<size_t>(std::to_chars(o, o + 24, v).ptr - buf_.get());
+    }
     // An empty field.
-    void Empty();
+    void Empty() { Sep(); }
     // A field written as given: the caller guarantees it needs no quoting.
     void Plain(std::string_view s);
-    void EndRow();
+    void EndRow() {
+        *Room(1) = '\n';
+        ++len_;
+        rowStart_ = true;
+        if (len_ >= kFlushAt)
+            MaybeFlush();
+    }
     // A whole line of comma-separated names that need no quoting, as a header.
     void Header(std::string_view names);
 
@@ -49,11 +60,13 @@ private:
         return buf_.get() + len_;
     }
     void Grow(size_t n);
+    void Quoted(std::string_view utf8); // without the separator
     void Append(std::string_view s) {
         std::char_traits<char>::copy(Room(s.size()), s.data(), s.size());
         len_ += s.size();
     }
     void MaybeFlush();
+    static constexpr size_t kFlushAt = 1 << 20; // written out once the buffer holds this much
 
     std::FILE* f_;
     std::unique_ptr<char[]> buf_;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <sys/mman.h>
 
 namespace {
 
@@ -183,10 +184,14 @@ bool RowShape(const TCsvIn& in, size_t fields, int64_t row, TFaults& faults) {
 }
 
 // UTF-8 to Windows-1251 in one pass over the text; false when it is not well-formed UTF-8
-// (as Utf8Length judges it) or holds a character that Windows-1251 cannot encode.
+// (as Utf8Length judges it) or holds a character that Windows-1251 cannot encode. The text is
+// made aside and then assigned, so that out takes exactly its length: a name of up to 15
+// bytes then lives inside the string itself, not in a heap block of the UTF-8 size.
 bool Utf8To1251(std::string_view s, std::string& out) {
-    out.resize(s.size());
-    char* o = out.data();
+    char local[256];
+    std::string big;
+    char* const start = s.size() <= sizeof local ? local : (big.resize(s.size()), big.data());
+    char* o = start;
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
@@ -206,7 +211,7 @@ bool Utf8To1251(std::string_view s, std::string& out) {
         *o++ = static_cast<char>(b);
         i += n;
     }
-    out.resize(static_cast<size_t>(o - out.data()));
+    out.assign(start, static_cast<size_t>(o - start));
     return true;
 }
 
@@ -349,6 +354,17 @@ void Drain(TFileIn& f) {
     }
 }
 
+// Asks for huge pages behind a large array not yet touched: the runs and the output read the
+// applicants and applications in rank order, all over the arrays, and with small pages
+// nearly every such read misses the address cache.
+template <typename T> void HugePages(const std::vector<T>& v) {
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    const auto from = (reinterpret_cast<uintptr_t>(v.data()) + kHuge - 1) & ~(kHuge - 1);
+    const auto to = (reinterpret_cast<uintptr_t>(v.data() + v.capacity())) & ~(kHuge - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 } // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& data, std::string& error) {
@@ -427,6 +443,7 @@ bool ImportDataset(const std::string& applicantsPath, const std::string& applica
     // Room for every row the size allows; the pages never filled are never touched.
     std::vector<TMA> newA;
     newA.reserve(fileA.SizeHint() / kShortestApplicant);
+    HugePages(newA);
     TFaults faultsA(applicantsPath, errors);
     int64_t rowsA = 0;
     {
@@ -440,6 +457,7 @@ bool ImportDataset(const std::string& applicantsPath, const std::string& applica
 
     std::vector<TMB> newB;
     newB.reserve(fileB.SizeHint() / kShortestApplication);
+    HugePages(newB);
     TFaults faultsB(applicationsPath, errors);
     {
         TCsvIn in([&](char* to, size_t room) { return fileB.Read(to, room); }, kReadBlock,
