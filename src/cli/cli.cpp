@@ -13,12 +13,23 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
 int OutputFault(std::FILE* err) {
     std::fprintf(err, "abitron-cli: cannot write the output: %s\n", std::strerror(errno));
     return 1;
+}
+
+// A pipe of the default 64 KiB makes the writer wait for the reader every few rows; a wider
+// one (where the system allows it) lets each block of the table go in one write.
+void WidenPipe(std::FILE* f) {
+    struct stat st {};
+    const int fd = ::fileno(f);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode))
+        ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
 }
 
 int UsageFault(const std::string& fault, std::FILE* err) {
@@ -65,6 +76,7 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
     if (!Prepare(args, err))
         return 2;
 
+    WidenPipe(outFile);
     TCsvOut out(outFile);
     switch (args.Command) {
     case TCommand::Dataset:

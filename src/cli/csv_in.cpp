@@ -1,13 +1,23 @@
 #include "cli/csv_in.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 namespace {
+
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-}
+
+// The bytes that end an unquoted field or break the quoting rules inside one.
+constexpr auto kStops = [] {
+    std::array<bool, 256> stops{};
+    stops[','] = stops['\n'] = stops['"'] = true;
+    return stops;
+}();
+
+} // namespace
 
 TCsvIn::TCsvIn(std::string_view data) : data_(data), bomChecked_(true) {
     if (data_.substr(0, 3) == kBom)
@@ -60,10 +70,6 @@ TCsvIn::TStep TCsvIn::Parse() {
     const size_t n = data_.size();
     size_t p = pos_;
     size_t line = line_;
-    // The first line break at or after a field's start (n when none), once looked up; a quoted
-    // field that runs past it makes it stale.
-    size_t lineEnd = 0;
-    bool lineKnown = false;
     for (;;) {
         if (p < n && d[p] == '"') {
             const size_t from = ++p;
@@ -119,19 +125,22 @@ TCsvIn::TStep TCsvIn::Parse() {
                 Keep(raw);
             }
         } else {
-            // The field ends at the next comma or line break: memchr over the line, which is
-            // found once per line, rather than a test of every byte against each of them.
-            if (!lineKnown || lineEnd < p) {
-                const void* nl = std::memchr(d + p, '\n', n - p);
-                lineEnd = nl ? static_cast<size_t>(static_cast<const char*>(nl) - d) : n;
-                lineKnown = true;
+            // Fields are short: a byte loop over a table of the bytes that matter beats a
+            // library search per field.
+            size_t e = p;
+            bool quote = false;
+            for (;;) {
+                while (e < n && !kStops[static_cast<unsigned char>(d[e])])
+                    ++e;
+                if (e < n && d[e] == '"') {
+                    quote = true;
+                    ++e;
+                    continue;
+                }
+                break;
             }
-            const void* comma = std::memchr(d + p, ',', lineEnd - p);
-            const size_t e =
-                comma ? static_cast<size_t>(static_cast<const char*>(comma) - d) : lineEnd;
             if (e == n && !atEnd_)
                 return TStep::More;
-            const bool quote = std::memchr(d + p, '"', e - p) != nullptr;
             std::string_view raw(d + p, e - p);
             if ((e == n || d[e] == '\n') && !raw.empty() && raw.back() == '\r')
                 raw.remove_suffix(1);

@@ -115,6 +115,17 @@ private:
 bool Number(const TCsvIn& in, size_t k, const char* name, int64_t lo, int64_t hi, int64_t& v,
             TFaults& faults) {
     const std::string_view s = in.View(k);
+    // Most fields are a few plain digits: read them at once.
+    if (!s.empty() && s.size() <= 18) {
+        int64_t x = 0;
+        size_t i = 0;
+        while (i < s.size() && static_cast<unsigned char>(s[i] - '0') < 10)
+            x = x * 10 + (s[i++] - '0');
+        if (i == s.size() && x >= lo && x <= hi) {
+            v = x;
+            return true;
+        }
+    }
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || r.ptr != s.data() + s.size() ||
         (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) ||
