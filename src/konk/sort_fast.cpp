@@ -57,16 +57,24 @@ void SortListFast(int k) {
     const size_t n = std::min<size_t>(l.Count, l.Items.size());
     if (n < 2)
         return;
-    std::vector<TKeyed> keyed(n);
-    for (size_t i = 0; i < n; ++i) {
-        const TRankKey key = RankKey(l.Items[i]);
-        keyed[i] = {key.Hi, key.Lo, uint32_t(i)};
-    }
+    // The buffers live on from list to list: most lists are short, and fresh memory for each
+    // would cost more than their sorting.
+    thread_local std::vector<TRankKey> keys;
+    thread_local std::vector<TKeyed> keyed;
+    thread_local std::vector<uint32_t> heap, start, size, group;
+    keys.resize(n);
+    RankKeys(l.Items.data(), n, keys.data());
+    keyed.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        keyed[i] = {keys[i].Hi, keys[i].Lo, uint32_t(i)};
     std::sort(keyed.begin(), keyed.end(), Before);
 
     // Group g: its heap of positions is heap[start[g] .. start[g] + size[g]); sorted
     // positions already form a min-heap.
-    std::vector<uint32_t> heap(n), start, size, group(n);
+    heap.resize(n);
+    group.resize(n);
+    start.clear();
+    size.clear();
     for (size_t j = 0; j < n; ++j) {
         if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo) {
             start.push_back(uint32_t(j));
@@ -76,9 +84,9 @@ void SortListFast(int k) {
         ++size.back();
         group[keyed[j].Pos] = uint32_t(start.size() - 1);
     }
-    keyed = {};
 
-    std::vector<bool> touched(start.size(), false); // its heap is no longer sorted
+    thread_local std::vector<bool> touched; // its heap is no longer sorted
+    touched.assign(start.size(), false);
     size_t i = 0;
     for (size_t g = 0; g < start.size(); ++g) {
         uint32_t* const own = heap.data() + start[g];
