@@ -32,13 +32,18 @@ bool ValidApp(int32_t i) {
 // of equal key; the list itself is left as it is.
 int32_t NthBest(const TMC& list, size_t pos) {
     const size_t n = std::min<size_t>(list.Count, list.Items.size());
-    std::vector<std::pair<TRankKey, int32_t>> keyed;
-    keyed.reserve(n);
+    std::vector<int32_t> items;
+    items.reserve(n);
     for (size_t j = 0; j < n; ++j)
         if (ValidApp(list.Items[j]))
-            keyed.emplace_back(RankKey(list.Items[j]), list.Items[j]);
-    if (pos >= keyed.size())
+            items.push_back(list.Items[j]);
+    if (pos >= items.size())
         return -1;
+    std::vector<TRankKey> keys(items.size());
+    RankKeys(items.data(), items.size(), keys.data());
+    std::vector<std::pair<TRankKey, int32_t>> keyed(items.size());
+    for (size_t j = 0; j < items.size(); ++j)
+        keyed[j] = {keys[j], items[j]};
     std::nth_element(keyed.begin(), keyed.begin() + static_cast<ptrdiff_t>(pos), keyed.end(),
                      [](const auto& x, const auto& y) { return y.first < x.first; });
     return keyed[pos].second;
