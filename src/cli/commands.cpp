@@ -65,7 +65,14 @@ void WriteLists(TCsvOut& out) {
     TRow rows[kBlock];
     for (size_t k = 0; k < MC.size(); ++k) {
         const TMC& list = MC[k];
-        const std::string code = cp::ToUtf8(list.Code);
+        // The list's number and code open every row of it: written once, then copied.
+        std::string lead;
+        {
+            TCsvOut head(nullptr);
+            head.Num(static_cast<int64_t>(k));
+            head.Field1251(list.Code);
+            lead = head.Text();
+        }
         const size_t n = std::min<size_t>(list.Count, list.Items.size());
         for (size_t from = 0; from < n; from += kBlock) {
             const size_t m = std::min(kBlock, n - from);
@@ -85,8 +92,7 @@ void WriteLists(TCsvOut& out) {
                 const TMB& b = *rows[j].B;
                 const TMA& a = *rows[j].A;
                 const size_t pos = from + j;
-                out.Num(static_cast<int64_t>(k));
-                out.Field(code);
+                out.Plain(lead); // list and code
                 out.Num(static_cast<int64_t>(pos + 1));
                 out.Field1251(a.RegNom);
                 out.Field1251(a.FIO);
