@@ -61,7 +61,8 @@ private:
     int Cols_ = 5;
     int FixedRows_ = 1;
     int FixedCols_ = 1;
-    std::vector<std::string> Cells_; // Rows_ * Cols_, row by row
+    // Rows_ * Cols_ cells, row by row, then cells of removed rows, kept empty for regrowth.
+    std::vector<std::string> Cells_;
     int Batch_ = 0;
     bool BatchChanged_ = false;
 };

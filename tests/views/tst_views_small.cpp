@@ -420,6 +420,28 @@ private slots:
         QCOMPARE(cells.count(), changed ? 2 : 1); // one notice per write again
     }
 
+    // Rows removed and added again come back empty, however their cells are kept meanwhile.
+    void regrownRowsAreEmpty() {
+        TStringGrid g;
+        g.SetColCount(3);
+        g.SetRowCount(50);
+        for (int r = 0; r < 50; ++r)
+            for (int c = 0; c < 3; ++c)
+                g.SetCell(c, r, QString("long text of row %1 col %2").arg(r).arg(c).toStdString());
+        g.SetRowCount(5);
+        g.SetRowCount(60);
+        QCOMPARE(Cell(&g, 2, 4), QString("long text of row 4 col 2"));
+        for (int r = 5; r < 60; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(Cell(&g, c, r), QString());
+        g.SetRowCount(2);
+        g.SetColCount(4);
+        g.SetRowCount(30);
+        for (int r = 2; r < 30; ++r)
+            QCOMPARE(Cell(&g, 1, r), QString());
+        QCOMPARE(Cell(&g, 1, 1), QString("long text of row 1 col 1"));
+    }
+
     void copyHeader() {
         TStringGrid from, to;
         from.SetColCount(3);
