@@ -83,8 +83,12 @@ void WriteLists(TCsvOut& out) {
                 const TMB* b = rows[j].B;
                 rows[j].A =
                     b && static_cast<uint32_t>(b->Abit) < MA.size() ? &MA[b->Abit] : nullptr;
-                if (rows[j].A)
-                    __builtin_prefetch(reinterpret_cast<const char*>(rows[j].A) + 32); // FIO
+                if (rows[j].A) { // a record spans up to three cache lines
+                    const char* at = reinterpret_cast<const char*>(rows[j].A);
+                    __builtin_prefetch(at);
+                    __builtin_prefetch(at + sizeof(TMA) / 2);
+                    __builtin_prefetch(at + sizeof(TMA) - 1);
+                }
             }
             for (size_t j = 0; j < m; ++j) {
                 if (!rows[j].A)

@@ -24,6 +24,10 @@ public:
     void Num(int64_t v) {
         Sep();
         char* o = Room(24);
+        if (v >= 0 && v < 100000) { // the common case: scores, flags, positions
+            len_ = static_cast<size_t>(Small(o, static_cast<uint32_t>(v)) - buf_.get());
+            return;
+        }
         len_ = static_cast<size_t>(std::to_chars(o, o + 24, v).ptr - buf_.get());
     }
     // An empty field.
@@ -66,6 +70,18 @@ private:
         len_ += s.size();
     }
     void MaybeFlush();
+    // v below 100000 in decimal at o; returns the end.
+    static char* Small(char* o, uint32_t v) {
+        char d[5];
+        int n = 0;
+        do {
+            d[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (n)
+            *o++ = d[--n];
+        return o;
+    }
     static constexpr size_t kFlushAt = 1 << 20; // written out once the buffer holds this much
 
     std::FILE* f_;
