@@ -9,6 +9,7 @@
 // front of the displaced entry's group. Groups are mostly small, so this costs little beyond
 // the one sort that forms them.
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,43 @@ bool Before(const TKeyed& a, const TKeyed& b) {
     if (a.Lo != b.Lo)
         return a.Lo > b.Lo;
     return a.Pos < b.Pos;
+}
+
+// Byte t of a key counted from its least significant end, Lo's four bytes first.
+unsigned KeyByte(const TKeyed& k, unsigned t) {
+    return t < 4 ? (k.Lo >> (8 * t)) & 255u : unsigned(k.Hi >> (8 * (t - 4))) & 255u;
+}
+
+// Orders keyed by Before. The entries stand in position order, so a stable sort on the key
+// alone, largest first, keeps equal keys in position order: least significant byte first,
+// one counting pass per byte, skipping the bytes that all keys share.
+void SortKeyed(std::vector<TKeyed>& keyed, std::vector<TKeyed>& spare) {
+    constexpr unsigned kBytes = 4 + 7; // Lo, then Hi (below 2^56)
+    const size_t n = keyed.size();
+    if (n < 64) {
+        std::sort(keyed.begin(), keyed.end(), Before);
+        return;
+    }
+    std::array<std::array<uint32_t, 256>, kBytes> count{};
+    for (const TKeyed& k : keyed)
+        for (unsigned t = 0; t < kBytes; ++t)
+            ++count[t][KeyByte(k, t)];
+    spare.resize(n);
+    for (unsigned t = 0; t < kBytes; ++t) {
+        std::array<uint32_t, 256>& c = count[t];
+        if (c[KeyByte(keyed[0], t)] == n)
+            continue; // every key has this byte
+        // Larger bytes first.
+        uint32_t at = 0;
+        for (int b = 255; b >= 0; --b) {
+            const uint32_t here = c[b];
+            c[b] = at;
+            at += here;
+        }
+        for (const TKeyed& k : keyed)
+            spare[c[KeyByte(k, t)]++] = k;
+        keyed.swap(spare);
+    }
 }
 
 // Restores the min-heap heap[0..size) after its front was replaced.
@@ -67,7 +105,8 @@ void SortListFast(int k) {
     keyed.resize(n);
     for (size_t i = 0; i < n; ++i)
         keyed[i] = {keys[i].Hi, keys[i].Lo, uint32_t(i)};
-    std::sort(keyed.begin(), keyed.end(), Before);
+    thread_local std::vector<TKeyed> spare;
+    SortKeyed(keyed, spare);
 
     // Group g: its heap of positions is heap[start[g] .. start[g] + size[g]); sorted
     // positions already form a min-heap.

@@ -56,6 +56,7 @@ private slots:
     void sortOfCrowdedLongListsMatches();
     void sortOfFewKeysMatches_data();
     void sortOfFewKeysMatches();
+    void sortOfExtremeKeysMatches();
     void embeddedDatasetMatches();
 };
 
@@ -208,6 +209,25 @@ void TestFast::sortOfFewKeysMatches() {
     fx::Lists({1});
     for (int j = 0; j < entries; ++j)
         fx::App(fx::Abit(1, 300, 0), 1, 0, 100 + uni(0, keys - 1), 40);
+    RunListing(false);
+    const fx::Snapshot lit = fx::Snapshot::Take();
+    RunListing(true);
+    const fx::Snapshot fast = fx::Snapshot::Take();
+    QVERIFY2(fast == lit, qPrintable(Mismatch(0, "listing", lit, fast)));
+}
+
+// Every part of the key at the ends of its range, the benefit kinds beyond 3 included, so
+// that each byte of the key orders some entries.
+void TestFast::sortOfExtremeKeysMatches() {
+    std::mt19937 rng(11);
+    auto pick = [&](std::initializer_list<int> v) {
+        return *(v.begin() + std::uniform_int_distribution<int>(0, int(v.size()) - 1)(rng));
+    };
+    fx::Lists({1});
+    for (int j = 0; j < 3000; ++j)
+        fx::App(fx::Abit(1, pick({0, 1, 255, 256, 65535}), pick({0, 1, 2, 3, 255, 256, 65535})),
+                pick({0, 1, 7, 255, 256, 65535}), 0, pick({0, 255, 256, 65535}),
+                pick({0, 1, 255, 256, 65535}));
     RunListing(false);
     const fx::Snapshot lit = fx::Snapshot::Take();
     RunListing(true);
