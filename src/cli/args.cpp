@@ -19,9 +19,10 @@ bool ParseMode(const std::string& s, TMode& mode) {
     return true;
 }
 
+// Plain decimal digits: no sign, not even on zero.
 template <typename T> bool WholeNumber(const std::string& s, T& v) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return !s.empty() && s[0] != '-' && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 // One option of the command line: a flag, or one taking a value ("--name VALUE" or

@@ -16,8 +16,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
+
+int OutputFault(std::FILE* err) {
+    std::fprintf(err, "abitron-cli: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+// A pipe of the default 64 KiB makes the writer wait for the reader every few rows; a wider
+// one (where the system allows it) lets each block of the table go in one write.
+void WidenPipe(std::FILE* f) {
+    struct stat st {};
+    const int fd = ::fileno(f);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode))
+        ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+}
 
 int UsageFault(const std::string& fault, std::FILE* err) {
     std::fprintf(err, "abitron-cli: %s\n\n%s", fault.c_str(), UsageText());
@@ -49,8 +65,8 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
     if (!ParseArgs(argv, args, fault))
         return UsageFault(fault, err);
     if (args.Command == TCommand::Help) {
-        std::fputs(UsageText(), outFile);
-        return std::fflush(outFile) == 0 ? 0 : 1;
+        const bool written = std::fputs(UsageText(), outFile) >= 0;
+        return std::fflush(outFile) == 0 && written ? 0 : OutputFault(err);
     }
     if (args.Command == TCommand::Version) {
         std::fprintf(outFile, "abitron-cli %s\n", kAbitronVersion);
@@ -67,6 +83,7 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
     if (!Prepare(args, err))
         return 2;
 
+    WidenPipe(outFile);
     TCsvOut out(outFile);
     switch (args.Command) {
     case TCommand::Dataset:
@@ -82,15 +99,15 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
         WriteLists(out);
         break;
     case TCommand::Reserve:
-        ApplyMode(args.Mode);
+        FillMode(args.Mode); // these tables never read the order
         WriteReserve(out);
         break;
     case TCommand::Stats:
-        ApplyMode(args.Mode);
+        FillMode(args.Mode); // these tables never read the order
         WriteStats(out);
         break;
     case TCommand::Passing:
-        ApplyMode(args.Mode);
+        FillMode(args.Mode); // these tables never read the order
         WritePassing(out);
         break;
     case TCommand::Explain:
@@ -100,9 +117,5 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
     default:
         break;
     }
-    if (!out.Flush()) {
-        std::fprintf(err, "abitron-cli: cannot write the output: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return 0;
+    return out.Flush() ? 0 : OutputFault(err);
 }

@@ -16,33 +16,87 @@ bool ValidApp(int32_t i) {
            static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
+// The entry that would stand at position pos (from 0) of the list sorted best first, or one
+// of equal key; the list itself is left as it is.
+int32_t NthBest(const TMC& list, size_t pos) {
+    const size_t n = std::min<size_t>(list.Count, list.Items.size());
+    std::vector<int32_t> items;
+    items.reserve(n);
+    for (size_t j = 0; j < n; ++j)
+        if (ValidApp(list.Items[j]))
+            items.push_back(list.Items[j]);
+    if (pos >= items.size())
+        return -1;
+    std::vector<TRankKey> keys(items.size());
+    RankKeys(items.data(), items.size(), keys.data());
+    std::vector<std::pair<TRankKey, int32_t>> keyed(items.size());
+    for (size_t j = 0; j < items.size(); ++j)
+        keyed[j] = {keys[j], items[j]};
+    std::nth_element(keyed.begin(), keyed.begin() + static_cast<ptrdiff_t>(pos), keyed.end(),
+                     [](const auto& x, const auto& y) { return y.first < x.first; });
+    return keyed[pos].second;
+}
+
 } // namespace
 
 void WriteLists(TCsvOut& out) {
     out.Header("list,code,position,regnom,fio,orig,prior,sumbal,profbal,attbal,lgota,within_plan");
+    // Entries stand in rank order, so their applications and applicants lie scattered over MB
+    // and MA. They are gathered a block at a time, first the applications, then their
+    // applicants, in loops of nothing but loads, so that the processor waits for many of them
+    // at once rather than for each in turn while it writes a row.
+    constexpr size_t kBlock = 256;
+    struct TRow {
+        const TMB* B;
+        const TMA* A;
+    };
+    TRow rows[kBlock];
     for (size_t k = 0; k < MC.size(); ++k) {
         const TMC& list = MC[k];
-        const std::string code = cp::ToUtf8(list.Code);
+        // The list's number and code open every row of it: written once, then copied.
+        std::string lead;
+        {
+            TCsvOut head(nullptr);
+            head.Num(static_cast<int64_t>(k));
+            head.Field1251(list.Code);
+            lead = head.Text();
+        }
         const size_t n = std::min<size_t>(list.Count, list.Items.size());
-        for (size_t j = 0; j < n; ++j) {
-            const int32_t i = list.Items[j];
-            if (!ValidApp(i))
-                continue;
-            const TMB& b = MB[i];
-            const TMA& a = MA[b.Abit];
-            out.Num(static_cast<int64_t>(k));
-            out.Field(code);
-            out.Num(static_cast<int64_t>(j + 1));
-            out.Field1251(a.RegNom);
-            out.Field1251(a.FIO);
-            out.Num(a.Orig != 0);
-            out.Num(b.Prior);
-            out.Num(b.SumBal);
-            out.Num(b.ProfBal);
-            out.Num(a.AttBal);
-            out.Num(a.Lgota);
-            out.Num(j < list.Plan);
-            out.EndRow();
+        for (size_t from = 0; from < n; from += kBlock) {
+            const size_t m = std::min(kBlock, n - from);
+            const int32_t* items = list.Items.data() + from;
+            for (size_t j = 0; j < m; ++j)
+                rows[j].B = static_cast<uint32_t>(items[j]) < MB.size() ? &MB[items[j]] : nullptr;
+            for (size_t j = 0; j < m; ++j) {
+                const TMB* b = rows[j].B;
+                rows[j].A =
+                    b && static_cast<uint32_t>(b->Abit) < MA.size() ? &MA[b->Abit] : nullptr;
+                if (rows[j].A) { // a record spans up to three cache lines
+                    const char* at = reinterpret_cast<const char*>(rows[j].A);
+                    __builtin_prefetch(at);
+                    __builtin_prefetch(at + sizeof(TMA) / 2);
+                    __builtin_prefetch(at + sizeof(TMA) - 1);
+                }
+            }
+            for (size_t j = 0; j < m; ++j) {
+                if (!rows[j].A)
+                    continue;
+                const TMB& b = *rows[j].B;
+                const TMA& a = *rows[j].A;
+                const size_t pos = from + j;
+                out.Plain(lead); // list and code
+                out.Num(static_cast<int64_t>(pos + 1));
+                out.Field1251(a.RegNom);
+                out.Field1251(a.FIO);
+                out.Num(a.Orig != 0);
+                out.Num(b.Prior);
+                out.Num(b.SumBal);
+                out.Num(b.ProfBal);
+                out.Num(a.AttBal);
+                out.Num(a.Lgota);
+                out.Num(pos < list.Plan);
+                out.EndRow();
+            }
         }
     }
 }
@@ -101,9 +155,12 @@ void WritePassing(TCsvOut& out) {
         out.Num(list.Plan);
         out.Num(list.Count);
         out.Num(list.Count < list.Plan ? list.Plan - list.Count : 0);
-        // The last entry within the plan sets the score a newcomer had to beat.
+        // The last entry within the plan sets the score a newcomer had to beat. Only that
+        // position of the sorted list matters: its key is the within-th largest, and the
+        // scores shown are parts of the key, so whichever of equal entries the full sort
+        // would put there shows the same.
         const size_t within = std::min<size_t>({list.Count, list.Plan, list.Items.size()});
-        const int32_t last = within ? list.Items[within - 1] : -1;
+        const int32_t last = within ? NthBest(list, within - 1) : -1;
         if (ValidApp(last)) {
             out.Num(MB[last].SumBal);
             out.Num(MB[last].ProfBal);

@@ -1,17 +1,31 @@
 #pragma once
-// CSV reader over a whole file held in memory: comma-separated fields, a field in double
-// quotes may hold commas, doubled quotes and line breaks; lines end in LF or CR LF.
+// CSV reader: comma-separated fields, a field in double quotes may hold commas, doubled quotes
+// and line breaks; lines end in LF or CR LF. It reads either text already in memory or a
+// source that hands out the bytes block by block, so that a large file never needs to be held
+// whole: only the record being read and the rest of the current block stay in memory.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TCsvIn final {
 public:
+    // Puts up to room bytes at to; returns how many, 0 at the end of the data. A source that
+    // fails says so itself (the reader then sees the end).
+    using TSource = std::function<size_t(char* to, size_t room)>;
+
     // A UTF-8 byte order mark at the start is skipped.
     // The data must outlive the reader, which only views it.
     explicit TCsvIn(std::string_view data);
     explicit TCsvIn(std::string&&) = delete;
+    // Reads from source, in blocks of about blockBytes, holding at most maxBytes at a time:
+    // a source that gives more than that in one record must fail on its own.
+    TCsvIn(TSource source, size_t blockBytes, size_t maxBytes = SIZE_MAX);
+    ~TCsvIn();
+    TCsvIn(const TCsvIn&) = delete;
+    TCsvIn& operator=(const TCsvIn&) = delete;
 
     // Fields kept per record; those beyond are counted but not kept, so that a line of
     // millions of commas costs no more memory than its own bytes.
@@ -23,21 +37,40 @@ public:
     // reading cannot go on.
     TRead Next();
 
-    size_t Count() const { return Count_; }
-    const std::string& Field(size_t k) const { return Fields_[k]; }
+    size_t Count() const { return count_; }
+    // Field k of the record just read; valid until the next call of Next.
+    std::string_view View(size_t k) const { return fields_[k]; }
+    std::string Field(size_t k) const { return std::string(fields_[k]); }
     // Line (from 1) on which the record just read begins.
-    size_t Line() const { return RecordLine_; }
-    const std::string& Fault() const { return Fault_; }
+    size_t Line() const { return recordLine_; }
+    const std::string& Fault() const { return fault_; }
 
 private:
-    std::string& NewField();
+    enum class TStep { Record, Error, More };
+    // Parses the record at pos_; More when the data ends inside it while the source may
+    // still give more.
+    TStep Parse();
+    // Keeps the unread part of the block, reads more behind it; false at the end.
+    bool Refill();
+    void Keep(std::string_view field);
 
-    std::string_view Data_;
-    size_t Pos_ = 0;
-    size_t Line_ = 1;
-    size_t RecordLine_ = 0;
-    std::vector<std::string> Fields_; // kept between records so that their storage is reused
-    std::string Skipped_;             // the text of a field beyond kKeptFields
-    size_t Count_ = 0;
-    std::string Fault_;
+    std::string_view data_;
+    size_t pos_ = 0;
+    size_t line_ = 1;
+    size_t recordLine_ = 0;
+    bool atEnd_ = true; // no more bytes beyond data_
+
+    TSource source_;
+    size_t block_ = 0;
+    size_t max_ = SIZE_MAX;
+    char* buf_ = nullptr; // the block being parsed, for a source
+    size_t bufSize_ = 0;
+    bool bomChecked_ = false;
+
+    std::string_view fields_[kKeptFields];
+    // Unquoted text of quoted fields with doubled quotes, one per kept field so that each
+    // view stays valid while the others are filled.
+    std::vector<std::string> unquoted_;
+    size_t count_ = 0;
+    std::string fault_;
 };

@@ -2,96 +2,123 @@
 
 #include "text/cp1251.h"
 
-#include <charconv>
+#include <array>
+#include <cstring>
 
 namespace {
-constexpr size_t kBlock = 1 << 20; // written out once the buffer holds this much
-}
+
+// For every Windows-1251 byte: its UTF-8 form (length, then up to three bytes); length 0 for
+// the bytes that make a field need quotes.
+struct TUtf8Table {
+    std::array<std::array<char, 4>, 256> Bytes{};
+    TUtf8Table() {
+        for (int c = 0; c < 256; ++c) {
+            const std::string u = cp::ToUtf8(std::string(1, static_cast<char>(c)));
+            Bytes[c][0] = static_cast<char>(u.size());
+            for (size_t k = 0; k < u.size() && k < 3; ++k)
+                Bytes[c][k + 1] = u[k];
+        }
+        for (const char c : {',', '"', '\r', '\n'})
+            Bytes[static_cast<unsigned char>(c)][0] = 0;
+    }
+};
+
+const TUtf8Table kUtf8;
+
+} // namespace
 
 bool NeedsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+    for (const char c : field)
+        if (kUtf8.Bytes[static_cast<unsigned char>(c)][0] == 0)
+            return true;
+    return false;
 }
 
-TCsvOut::TCsvOut(std::FILE* f) : F_(f) {
-    Buf_.reserve(f ? 2 * kBlock : 4096);
+TCsvOut::TCsvOut(std::FILE* f) : f_(f) {
+    cap_ = f ? 2 * kFlushAt : 4096;
+    buf_.reset(new char[cap_]);
 }
 
-void TCsvOut::Sep() {
-    if (!RowStart_)
-        Buf_ += ',';
-    RowStart_ = false;
+void TCsvOut::Grow(size_t n) {
+    size_t cap = cap_ * 2;
+    while (cap - len_ < n)
+        cap *= 2;
+    std::unique_ptr<char[]> grown(new char[cap]);
+    std::memcpy(grown.get(), buf_.get(), len_);
+    buf_ = std::move(grown);
+    cap_ = cap;
+}
+
+const std::string& TCsvOut::Text() const {
+    text_.assign(buf_.get(), len_);
+    return text_;
+}
+
+void TCsvOut::Quoted(std::string_view utf8) {
+    char* o = Room(2 * utf8.size() + 2);
+    *o++ = '"';
+    for (char c : utf8) {
+        if (c == '"')
+            *o++ = '"';
+        *o++ = c;
+    }
+    *o++ = '"';
+    len_ = static_cast<size_t>(o - buf_.get());
 }
 
 void TCsvOut::Field(std::string_view utf8) {
     Sep();
-    if (!NeedsQuotes(utf8)) {
-        Buf_ += utf8;
-        return;
-    }
-    Buf_ += '"';
-    for (char c : utf8) {
-        if (c == '"')
-            Buf_ += '"';
-        Buf_ += c;
-    }
-    Buf_ += '"';
+    if (NeedsQuotes(utf8))
+        Quoted(utf8);
+    else
+        Append(utf8);
 }
 
 void TCsvOut::Field1251(std::string_view text) {
-    // Plain ASCII needs no conversion (registration numbers, most codes).
-    bool ascii = true;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
+    Sep();
+    // One pass converts the text; a byte that needs quotes (the same ASCII bytes in both
+    // encodings) sends the field the long way.
+    char* o = Room(3 * text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const auto& b = kUtf8.Bytes[u];
+        if (u >= 0x80) {
+            std::memcpy(o, b.data() + 1, 3);
+            o += b[0];
+        } else if (b[0] != 0) {
+            *o++ = c;
+        } else {
+            Quoted(cp::ToUtf8(text));
+            return;
         }
-    if (ascii)
-        Field(text);
-    else
-        Field(cp::ToUtf8(text));
-}
-
-void TCsvOut::Num(int64_t v) {
-    Sep();
-    char b[24];
-    const auto r = std::to_chars(b, b + sizeof b, v);
-    Buf_.append(b, r.ptr);
-}
-
-void TCsvOut::Empty() {
-    Sep();
+    }
+    len_ = static_cast<size_t>(o - buf_.get());
 }
 
 void TCsvOut::Plain(std::string_view s) {
     Sep();
-    Buf_ += s;
-}
-
-void TCsvOut::EndRow() {
-    Buf_ += '\n';
-    RowStart_ = true;
-    MaybeFlush();
+    Append(s);
 }
 
 void TCsvOut::Header(std::string_view names) {
-    Buf_ += names;
+    Append(names);
     EndRow();
 }
 
 void TCsvOut::MaybeFlush() {
-    if (F_ && Buf_.size() >= kBlock)
+    if (f_)
         Flush();
 }
 
 bool TCsvOut::Flush() {
-    if (!F_)
-        return !Failed_;
-    if (!Buf_.empty() && !Failed_) {
-        if (std::fwrite(Buf_.data(), 1, Buf_.size(), F_) != Buf_.size())
-            Failed_ = true;
+    if (!f_)
+        return !failed_;
+    if (len_ && !failed_) {
+        if (std::fwrite(buf_.get(), 1, len_, f_) != len_)
+            failed_ = true;
     }
-    Buf_.clear();
-    if (!Failed_ && std::fflush(F_) != 0)
-        Failed_ = true;
-    return !Failed_;
+    len_ = 0;
+    if (!failed_ && std::fflush(f_) != 0)
+        failed_ = true;
+    return !failed_;
 }

@@ -2,8 +2,10 @@
 // CSV writer: comma-separated fields, LF line ends. A field holding a comma, a quote or a line
 // break is quoted, its quotes doubled; everything else goes out as it is. Rows are built in one
 // large buffer and written in big blocks.
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,27 +21,76 @@ public:
     // A Windows-1251 text field, converted to UTF-8.
     void Field1251(std::string_view text);
     // A whole number in plain decimal.
-    void Num(int64_t v);
+    void Num(int64_t v) {
+        Sep();
+        char* o = Room(24);
+        if (v >= 0 && v < 100000) { // the common case: scores, flags, positions
+            len_ = static_cast<size_t>(Small(o, static_cast<uint32_t>(v)) - buf_.get());
+            return;
+        }
+        len_ = static_cast<size_t>(std::to_chars(o, o + 24, v).ptr - buf_.get());
+    }
     // An empty field.
-    void Empty();
+    void Empty() { Sep(); }
     // A field written as given: the caller guarantees it needs no quoting.
     void Plain(std::string_view s);
-    void EndRow();
+    void EndRow() {
+        *Room(1) = '\n';
+        ++len_;
+        rowStart_ = true;
+        if (len_ >= kFlushAt)
+            MaybeFlush();
+    }
     // A whole line of comma-separated names that need no quoting, as a header.
     void Header(std::string_view names);
 
     // Writes out what is buffered; false when writing failed (now or earlier).
     bool Flush();
-    const std::string& Text() const { return Buf_; }
+    // What the buffer holds (everything, when writing to no file).
+    const std::string& Text() const;
 
 private:
-    void Sep();
+    void Sep() {
+        if (!rowStart_) {
+            *Room(1) = ',';
+            ++len_;
+        }
+        rowStart_ = false;
+    }
+    // At least n bytes of room behind the text; the caller adds what it wrote to len_.
+    char* Room(size_t n) {
+        if (cap_ - len_ < n)
+            Grow(n);
+        return buf_.get() + len_;
+    }
+    void Grow(size_t n);
+    void Quoted(std::string_view utf8); // without the separator
+    void Append(std::string_view s) {
+        std::char_traits<char>::copy(Room(s.size()), s.data(), s.size());
+        len_ += s.size();
+    }
     void MaybeFlush();
+    // v below 100000 in decimal at o; returns the end.
+    static char* Small(char* o, uint32_t v) {
+        char d[5];
+        int n = 0;
+        do {
+            d[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (n)
+            *o++ = d[--n];
+        return o;
+    }
+    static constexpr size_t kFlushAt = 1 << 20; // written out once the buffer holds this much
 
-    std::FILE* F_;
-    std::string Buf_;
-    bool RowStart_ = true;
-    bool Failed_ = false;
+    std::FILE* f_;
+    std::unique_ptr<char[]> buf_;
+    size_t len_ = 0;
+    size_t cap_ = 0;
+    mutable std::string text_;
+    bool rowStart_ = true;
+    bool failed_ = false;
 };
 
 // True when a field must be quoted.

@@ -7,33 +7,65 @@
 #include "gen/generator.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
-// Writes one table into a new file; false with the fault on err.
-template <typename Writer>
-bool WriteFile(const std::filesystem::path& path, Writer write, std::FILE* err) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::fprintf(err, "abitron-cli: %s: cannot create: %s\n", path.c_str(),
-                     std::strerror(errno));
-        return false;
+// A file written under a temporary name beside its final one, so that a write cut short
+// (a full disk) never leaves a truncated table where a complete one is expected: only Commit
+// gives it its name; until then, and on failure, it is removed.
+class TPendingFile final {
+public:
+    explicit TPendingFile(std::filesystem::path path)
+        : path_(std::move(path)),
+          temp_(path_.string() + ".part-" + std::to_string(static_cast<long>(::getpid()))) {}
+    ~TPendingFile() {
+        if (!committed_)
+            std::remove(temp_.c_str());
     }
-    bool ok;
-    {
-        TCsvOut out(f);
-        write(out);
-        ok = out.Flush();
+    TPendingFile(const TPendingFile&) = delete;
+    TPendingFile& operator=(const TPendingFile&) = delete;
+
+    // Writes one table; false with the fault on err.
+    template <typename Writer> bool Write(Writer write, std::FILE* err) {
+        std::FILE* f = std::fopen(temp_.c_str(), "wb");
+        if (!f) {
+            std::fprintf(err, "abitron-cli: %s: cannot create: %s\n", path_.c_str(),
+                         std::strerror(errno));
+            return false;
+        }
+        bool ok;
+        {
+            TCsvOut out(f);
+            write(out);
+            ok = out.Flush();
+        }
+        ok = std::fclose(f) == 0 && ok;
+        if (!ok)
+            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", path_.c_str(),
+                         std::strerror(errno));
+        return ok;
     }
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok)
-        std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", path.c_str(),
-                     std::strerror(errno));
-    return ok;
-}
+    // Gives the complete file its name; false with the fault on err.
+    bool Commit(std::FILE* err) {
+        if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
+            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", path_.c_str(),
+                         std::strerror(errno));
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+
+private:
+    std::filesystem::path path_;
+    std::string temp_;
+    bool committed_ = false;
+};
 
 // The generator's lines decode to a dataset that the import would take back.
 bool Sound() {
@@ -73,8 +105,11 @@ int Synth(int scale, uint32_t seed, const std::string& dir, std::FILE* err) {
         std::fprintf(err, "abitron-cli: the generator gave a dataset outside the file formats\n");
         return 1;
     }
-    if (!WriteFile(out / "applicants.csv", WriteApplicants, err) ||
-        !WriteFile(out / "applications.csv", WriteApplications, err))
+    // Both files are complete before either takes its name, so that a failure leaves no
+    // applicants of this run beside applications of an earlier one.
+    TPendingFile applicants(out / "applicants.csv"), applications(out / "applications.csv");
+    if (!applicants.Write(WriteApplicants, err) || !applications.Write(WriteApplications, err) ||
+        !applicants.Commit(err) || !applications.Commit(err))
         return 1;
     return 0;
 }

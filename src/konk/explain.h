@@ -81,14 +81,14 @@ struct TExplainRow {
 std::vector<uint16_t> CatalogueMaxSumBal();
 
 // The rows of every application of applicant abit, in MB order, for the run of mode that MA,
-// MB and MC hold now (run it with RunMode first). maxSumBal gives each list's highest total
+// MB and MC hold now (run it with ApplyMode first). maxSumBal gives each list's highest total
 // by index into MC; a list beyond its end gets 0, so no total can help there. The search for
 // NeededSumBal runs the mode again on the arrays and puts back the lists, places and totals
 // of the run it started from.
 std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
                                          const std::vector<uint16_t>& maxSumBal);
 
-// RunMode, then ExplainAfterRun: the arrays are left as the run of mode leaves them.
+// ApplyMode, then ExplainAfterRun: the arrays are left as the run of mode leaves them.
 std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
                                           const std::vector<uint16_t>& maxSumBal);
 

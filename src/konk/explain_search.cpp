@@ -44,14 +44,7 @@ uint32_t InUse(const TMC& l) {
 // The fill of a run without the sort: the sort only orders the entries, and the outcome below
 // does not depend on their order.
 void Fill(TMode mode) {
-    const TModeFlags flags = ModeFlags(mode);
-    OnlyOrig = flags.OnlyOrig;
-    AllApps = flags.AllApps;
-    ResetLists();
-    if (flags.Placement)
-        PlaceAllFast();
-    else
-        ListAll();
+    FillMode(mode);
 }
 
 // The ranking key without the total: what another application must share with i to tie it at

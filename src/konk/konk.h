@@ -4,6 +4,7 @@
 // Every ranking decision goes through RankKey: RanksBelow is built from it, and the fast
 // routines compare the same keys, so the literal and the fast code cannot disagree on order.
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 
 // The ranking key of one application, compared from left to right:
@@ -17,6 +18,8 @@ struct TRankKey {
 
 // Key of application i (index into MB; its Abit must index MA).
 TRankKey RankKey(int32_t i);
+// The keys of the n applications items[0..n), into keys[0..n).
+void RankKeys(const int32_t* items, size_t n, TRankKey* keys);
 
 // True when application a (index into MB) ranks strictly below application b.
 bool RanksBelow(int32_t a, int32_t b);

@@ -15,12 +15,30 @@ TModeFlags ModeFlags(TMode mode) {
     return {};
 }
 
-void ApplyMode(TMode mode, bool fast) {
+namespace {
+
+void SetFlags(TMode mode) {
     const TModeFlags flags = ModeFlags(mode);
     OnlyOrig = flags.OnlyOrig;
     AllApps = flags.AllApps;
+}
+
+} // namespace
+
+void ApplyMode(TMode mode, bool fast) {
+    const TModeFlags flags = ModeFlags(mode);
+    SetFlags(mode);
     if (flags.Placement)
         RunPlacement(fast);
     else
         RunListing(fast);
+}
+
+void FillMode(TMode mode) {
+    SetFlags(mode);
+    ResetLists();
+    if (ModeFlags(mode).Placement)
+        PlaceAllFast();
+    else
+        ListAll();
 }

@@ -18,3 +18,7 @@ TModeFlags ModeFlags(TMode mode);
 // and unplaces every applicant, places or lists, sorts every list best first. The fast and the
 // plain engines give the same lists, places and order.
 void ApplyMode(TMode mode, bool fast = true);
+
+// ApplyMode without the sort, with the fast engine: the same places, counts and list members,
+// in fill order. For tables that never read the order.
+void FillMode(TMode mode);

@@ -1,6 +1,15 @@
-// The selection sort of SortList in O(n log n). At step i the selection sort takes the first
-// position of a largest key in [i, n) and swaps it with i; a tournament tree over the positions,
-// preferring the left (earlier) side on equal keys, names that position at its root.
+// The selection sort of SortList in O(n log n).
+//
+// At step i the selection sort takes the first position of a largest key in [i, n) and swaps
+// it with i. So the keys come out group by group, largest first, and within a group in the
+// order of the positions its entries hold at that time. A swap moves the entry at i, when it
+// is not of the group being taken, to the position just taken; that entry held the smallest
+// position of its own group (every position below i is done). So each group needs only a
+// min-heap of its positions: taking pops the front of the leading group, a swap replaces the
+// front of the displaced entry's group. Groups are mostly small, so this costs little beyond
+// the one sort that forms them.
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -9,40 +18,75 @@
 
 namespace {
 
-class TTournament final {
-public:
-    explicit TTournament(const std::vector<TRankKey>& keys) : Keys_(keys) {
-        while (Leaves_ < keys.size())
-            Leaves_ *= 2;
-        Win_.assign(2 * Leaves_, -1);
-        for (size_t i = 0; i < keys.size(); ++i)
-            Win_[Leaves_ + i] = static_cast<int32_t>(i);
-        for (size_t v = Leaves_ - 1; v >= 1; --v)
-            Win_[v] = Better(Win_[2 * v], Win_[2 * v + 1]);
-    }
-    int32_t Best() const { return Win_[1]; }
-    // Position i now holds another key (or none, when taken out).
-    void Update(size_t i, bool present) {
-        size_t v = Leaves_ + i;
-        Win_[v] = present ? static_cast<int32_t>(i) : -1;
-        for (v /= 2; v >= 1; v /= 2)
-            Win_[v] = Better(Win_[2 * v], Win_[2 * v + 1]);
-    }
-
-private:
-    // l covers earlier positions than r: it wins unless r's key is strictly larger.
-    int32_t Better(int32_t l, int32_t r) const {
-        if (l < 0)
-            return r;
-        if (r < 0)
-            return l;
-        return Keys_[l] < Keys_[r] ? r : l;
-    }
-
-    const std::vector<TRankKey>& Keys_;
-    size_t Leaves_ = 1;
-    std::vector<int32_t> Win_;
+struct TKeyed {
+    uint64_t Hi;
+    uint32_t Lo;
+    uint32_t Pos;
 };
+
+// Largest key first; equal keys by position.
+bool Before(const TKeyed& a, const TKeyed& b) {
+    if (a.Hi != b.Hi)
+        return a.Hi > b.Hi;
+    if (a.Lo != b.Lo)
+        return a.Lo > b.Lo;
+    return a.Pos < b.Pos;
+}
+
+// Byte t of a key counted from its least significant end, Lo's four bytes first.
+unsigned KeyByte(const TKeyed& k, unsigned t) {
+    return t < 4 ? (k.Lo >> (8 * t)) & 255u : unsigned(k.Hi >> (8 * (t - 4))) & 255u;
+}
+
+// Orders keyed by Before. The entries stand in position order, so a stable sort on the key
+// alone, largest first, keeps equal keys in position order: least significant byte first,
+// one counting pass per byte, skipping the bytes that all keys share.
+void SortKeyed(std::vector<TKeyed>& keyed, std::vector<TKeyed>& spare) {
+    constexpr unsigned kBytes = 4 + 7; // Lo, then Hi (below 2^56)
+    const size_t n = keyed.size();
+    if (n < 64) {
+        std::sort(keyed.begin(), keyed.end(), Before);
+        return;
+    }
+    std::array<std::array<uint32_t, 256>, kBytes> count{};
+    for (const TKeyed& k : keyed)
+        for (unsigned t = 0; t < kBytes; ++t)
+            ++count[t][KeyByte(k, t)];
+    spare.resize(n);
+    for (unsigned t = 0; t < kBytes; ++t) {
+        std::array<uint32_t, 256>& c = count[t];
+        if (c[KeyByte(keyed[0], t)] == n)
+            continue; // every key has this byte
+        // Larger bytes first.
+        uint32_t at = 0;
+        for (int b = 255; b >= 0; --b) {
+            const uint32_t here = c[b];
+            c[b] = at;
+            at += here;
+        }
+        for (const TKeyed& k : keyed)
+            spare[c[KeyByte(k, t)]++] = k;
+        keyed.swap(spare);
+    }
+}
+
+// Restores the min-heap heap[0..size) after its front was replaced.
+void SiftDown(uint32_t* heap, size_t size) {
+    size_t v = 0;
+    const uint32_t x = heap[0];
+    for (;;) {
+        size_t c = 2 * v + 1;
+        if (c >= size)
+            break;
+        if (c + 1 < size && heap[c + 1] < heap[c])
+            ++c;
+        if (heap[c] >= x)
+            break;
+        heap[v] = heap[c];
+        v = c;
+    }
+    heap[v] = x;
+}
 
 } // namespace
 
@@ -51,21 +95,60 @@ void SortListFast(int k) {
     const size_t n = std::min<size_t>(l.Count, l.Items.size());
     if (n < 2)
         return;
-    std::vector<TRankKey> keys(n);
+    // The buffers live on from list to list: most lists are short, and fresh memory for each
+    // would cost more than their sorting.
+    thread_local std::vector<TRankKey> keys;
+    thread_local std::vector<TKeyed> keyed;
+    thread_local std::vector<uint32_t> heap, start, size, group;
+    keys.resize(n);
+    RankKeys(l.Items.data(), n, keys.data());
+    keyed.resize(n);
     for (size_t i = 0; i < n; ++i)
-        keys[i] = RankKey(l.Items[i]);
-    TTournament tree(keys);
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const size_t best = static_cast<size_t>(tree.Best());
-        std::swap(l.Items[i], l.Items[best]);
-        std::swap(keys[i], keys[best]);
-        tree.Update(i, false);
-        if (best != i)
-            tree.Update(best, true);
+        keyed[i] = {keys[i].Hi, keys[i].Lo, uint32_t(i)};
+    thread_local std::vector<TKeyed> spare;
+    SortKeyed(keyed, spare);
+
+    // Group g: its heap of positions is heap[start[g] .. start[g] + size[g]); sorted
+    // positions already form a min-heap.
+    heap.resize(n);
+    group.resize(n);
+    start.clear();
+    size.clear();
+    for (size_t j = 0; j < n; ++j) {
+        if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo) {
+            start.push_back(uint32_t(j));
+            size.push_back(0);
+        }
+        heap[j] = keyed[j].Pos;
+        ++size.back();
+        group[keyed[j].Pos] = uint32_t(start.size() - 1);
+    }
+
+    thread_local std::vector<bool> touched; // its heap is no longer sorted
+    touched.assign(start.size(), false);
+    size_t i = 0;
+    for (size_t g = 0; g < start.size(); ++g) {
+        uint32_t* const own = heap.data() + start[g];
+        // The leading group is only taken from now on: in position order, as sorted.
+        if (touched[g])
+            std::sort(own, own + size[g]);
+        for (uint32_t t = 0; t < size[g]; ++t, ++i) {
+            const uint32_t p = own[t];
+            if (p == i)
+                continue;
+            // The entry at i, of a later group whose front i is, moves to p.
+            const uint32_t h = group[i];
+            uint32_t* const other = heap.data() + start[h];
+            other[0] = p;
+            SiftDown(other, size[h]);
+            touched[h] = true;
+            group[p] = h;
+            std::swap(l.Items[i], l.Items[p]);
+        }
     }
 }
 
 void SortAllFast() {
     for (size_t k = 0; k < MC.size(); ++k)
-        SortListFast(static_cast<int>(k));
+        SortListFast(int(k));
 }

@@ -106,6 +106,10 @@ private slots:
     void synthScaleOneIsTheEmbeddedDataset();
     void synthScaleTwo();
     void synthCannotCreateDirectory();
+    void synthFailedWriteLeavesNoFile_data();
+    void synthFailedWriteLeavesNoFile();
+    void lostOutput_data();
+    void lostOutput();
 
 private:
     void modeColumn();
@@ -462,6 +466,64 @@ void TestCliCommands::synthCannotCreateDirectory() {
     QCOMPARE(r.Code, 1);
     QVERIFY(r.Err.contains(file.toUtf8()));
     QVERIFY(r.Out.isEmpty());
+}
+
+void TestCliCommands::synthFailedWriteLeavesNoFile_data() {
+    QTest::addColumn<int>("blocks"); // file size limit in 512-byte blocks
+    // At scale 1 the applicants take about 83 kB, the applications about 150 kB.
+    QTest::newRow("applicants cut") << 100;
+    QTest::newRow("applications cut") << 250;
+}
+
+// A write that fails part way (here the file size limit, as a full disk would) leaves neither
+// a cut file nor a temporary one, and the files of an earlier run stay as they were.
+void TestCliCommands::synthFailedWriteLeavesNoFile() {
+    QFETCH(int, blocks);
+    QTemporaryDir dir;
+    WriteText(dir.filePath("applicants.csv"), "old a\n");
+    WriteText(dir.filePath("applications.csv"), "old b\n");
+    QProcess p;
+    p.start("/bin/sh",
+            {"-c",
+             QString("trap '' XFSZ; ulimit -f %1 && exec \"$0\" synth --scale 1 --out \"$1\"")
+                 .arg(blocks),
+             QStringLiteral(ABITRON_CLI_PATH), dir.path()});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = p.readAllStandardError();
+    QVERIFY2(p.exitCode() == 1, err.constData());
+    QVERIFY2(err.contains("cannot write"), err.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"applicants.csv", "applications.csv"}));
+    QCOMPARE(ReadText(dir.filePath("applicants.csv")), QByteArray("old a\n"));
+    QCOMPARE(ReadText(dir.filePath("applications.csv")), QByteArray("old b\n"));
+    // Without the limit the same run replaces both.
+    QCOMPARE(RunTool({"synth", "--scale", "1", "--out", dir.path()}).Code, 0);
+    QCOMPARE(ReadText(dir.filePath("applicants.csv")), RunTool({"dataset", "applicants"}).Out);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestCliCommands::lostOutput_data() {
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("redirect");
+    for (const char* args : {"--help", "stats konk", "lists konk", "dataset applicants --raw"})
+        for (const char* redirect : {">/dev/full", ">&-"})
+            QTest::addRow("%s %s", args, redirect) << args << redirect;
+}
+
+// Output that cannot be written is said so, with exit status 1, whatever the command.
+void TestCliCommands::lostOutput() {
+    QFETCH(QString, args);
+    QFETCH(QString, redirect);
+    QProcess p;
+    p.start("/bin/sh", {"-c", QString("exec \"$0\" %1 %2").arg(args, redirect),
+                        QStringLiteral(ABITRON_CLI_PATH)});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = p.readAllStandardError();
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.startsWith("abitron-cli: cannot write the output: "), err.constData());
+    QCOMPARE(err.count('\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliCommands)

@@ -34,6 +34,8 @@ private slots:
     void missingFile();
     void hostileFilesInLittleMemory_data();
     void hostileFilesInLittleMemory();
+    void oversizedFilesCostNoMemory_data();
+    void oversizedFilesCostNoMemory();
     void acceptedVariants_data();
     void acceptedVariants();
 };
@@ -67,6 +69,9 @@ void TestCliInput::usageFaults_data() {
     QTest::newRow("scale not a number") << QStringList{"synth", "--scale", "2x", "--out", "d"};
     QTest::newRow("seed not a number")
         << QStringList{"synth", "--scale", "1", "--seed", "-3", "--out", "d"};
+    QTest::newRow("seed -0") << QStringList{"synth", "--scale", "1", "--seed", "-0", "--out", "d"};
+    QTest::newRow("scale -0 of a valid size")
+        << QStringList{"synth", "--scale", "-01", "--out", "d"};
     QTest::newRow("synth with a mode")
         << QStringList{"synth", "konk", "--scale", "1", "--out", "d"};
 }
@@ -151,6 +156,29 @@ void TestCliInput::badFiles_data() {
                                          << "prior is not a whole number";
     QTest::newRow("number with a sign") << a(2, "0,1001,Иванов И.И.,+1,425,0") << B << "a.csv:2"
                                         << "orig is not a whole number";
+    // A sign is no part of a plain whole number, not even on zero.
+    const struct {
+        int Line;
+        bool Applicant;
+        QByteArray Row;
+        const char* Field;
+    } minusZero[] = {
+        {2, true, "-0,1001,Иванов И.И.,1,425,0", "index"},
+        {2, true, "0,1001,Иванов И.И.,-0,425,0", "orig"},
+        {3, true, "1,1002,Петрова А.Б.,0,-00,1", "attbal"},
+        {4, true, "2,1003,Сидоров В.Г.,1,500,-0", "lgota"},
+        {3, false, "-0,0,2,5,240,70", "index"},
+        {2, false, "0,-0,1,0,250,80", "abit"},
+        {3, false, "1,0,-0,5,240,70", "prior"},
+        {4, false, "2,1,1,-0,260,90", "spec"},
+        {5, false, "3,2,1,45,-0,60", "sumbal"},
+        {5, false, "3,2,1,45,200,-000", "profbal"},
+    };
+    for (const auto& m : minusZero)
+        QTest::addRow("%s -0 (%s)", m.Field, m.Applicant ? "applicants" : "applications")
+            << (m.Applicant ? a(m.Line, m.Row) : A) << (m.Applicant ? B : b(m.Line, m.Row))
+            << QString("%1.csv:%2").arg(m.Applicant ? "a" : "b").arg(m.Line)
+            << QString("%1 is not a whole number").arg(m.Field);
     QTest::newRow("empty number") << a(2, "0,1001,Иванов И.И.,1,,0") << B << "a.csv:2"
                                   << "attbal is not a whole number";
     QTest::newRow("index out of order") << a(3, "2,1002,Петрова А.Б.,0,380,1") << B << "a.csv:3"
@@ -242,6 +270,55 @@ void TestCliInput::hostileFilesInLittleMemory() {
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardOutput().isEmpty());
     QVERIFY2(err.startsWith("abitron-cli: " + fault + "\n"), qPrintable(err));
+}
+
+void TestCliInput::oversizedFilesCostNoMemory_data() {
+    QTest::addColumn<QString>("applicants");
+    QTest::addColumn<QString>("applications");
+    QTest::addColumn<int>("limitMiB"); // address space the run may take
+    QTest::addColumn<QString>("fault");
+    const QString big = "big.csv"; // made sparse, one byte over the limit of 2 GiB
+    QTest::newRow("regular applicants over the limit")
+        << big << "/dev/zero" << 256 << "big.csv: the file is larger than 2048 MiB";
+    QTest::newRow("regular applications over the limit")
+        << "a.csv" << big << 256 << "big.csv: the file is larger than 2048 MiB";
+    // A device has no size to check: it is read up to the limit, once.
+    QTest::newRow("endless device")
+        << "/dev/zero"
+        << "/dev/zero" << 3072 << "/dev/zero: the file is larger than 2048 MiB";
+}
+
+// A file over the size limit is refused without holding more of it than the limit, and the
+// first refused file ends the run: the other is not read at all.
+void TestCliInput::oversizedFilesCostNoMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer needs more address space than the limit allows");
+#endif
+    QFETCH(QString, applicants);
+    QFETCH(QString, applications);
+    QFETCH(int, limitMiB);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    WriteText(dir.filePath("a.csv"), kApplicants);
+    {
+        QFile f(dir.filePath("big.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize((qint64(2) << 30) + 1));
+    }
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start("/bin/sh",
+            {"-c",
+             QString("ulimit -v %1 && exec \"$0\" stats konk --applicants %2 --applications %3")
+                 .arg(limitMiB * 1024)
+                 .arg(applicants, applications),
+             QStringLiteral(ABITRON_CLI_PATH)});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(p.exitCode() == 2, qPrintable(err));
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QCOMPARE(err, "abitron-cli: " + fault + "\n");
 }
 
 void TestCliInput::acceptedVariants_data() {

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 
 Q_DECLARE_METATYPE(std::string)
@@ -20,6 +22,8 @@ private slots:
     void faults();
     void lineNumbersCountBreaksInsideQuotes();
     void writeThenReadGivesFieldsBack();
+    void blocksReadAsTheWhole_data();
+    void blocksReadAsTheWhole();
 };
 
 void TestCsv::quoting_data() {
@@ -152,6 +156,62 @@ void TestCsv::writeThenReadGivesFieldsBack() {
                 QCOMPARE(in.Field(k), row[k]);
         }
         QCOMPARE(in.Next(), TCsvIn::TRead::End);
+    }
+}
+
+namespace {
+
+// Everything a reader reports, record by record: line, fields, and how it ended.
+QStringList Trace(TCsvIn& in) {
+    QStringList trace;
+    for (;;) {
+        const auto r = in.Next();
+        if (r == TCsvIn::TRead::End)
+            return trace << "end";
+        if (r == TCsvIn::TRead::Error)
+            return trace << QString("error at %1: %2").arg(in.Line()).arg(in.Fault().c_str());
+        QStringList fields;
+        for (size_t k = 0; k < std::min(in.Count(), TCsvIn::kKeptFields); ++k)
+            fields << QString::fromStdString(in.Field(k));
+        trace << QString("%1 (%2): %3").arg(in.Line()).arg(in.Count()).arg(fields.join('|'));
+    }
+}
+
+} // namespace
+
+void TestCsv::blocksReadAsTheWhole_data() {
+    QTest::addColumn<std::string>("data");
+    QTest::newRow("plain") << std::string("a,b\n1,2\n");
+    QTest::newRow("bom and crlf") << std::string("\xEF\xBB\xBFx,y\r\n1,2\r\n3,4");
+    QTest::newRow("quotes") << std::string("\"a,b\",\"c\"\"d\",\"\"\r\n\"e\nf\",\"\"\"\"\n");
+    QTest::newRow("cr inside") << std::string("a\rb,c\r\n\"q\"\r\r\n");
+    QTest::newRow("trailing comma") << std::string("a,\n,\n,");
+    QTest::newRow("empty lines") << std::string("\n\n\na\n\n");
+    QTest::newRow("unclosed quote") << std::string("a\n\"b,c\nd\n");
+    QTest::newRow("quote inside") << std::string("a\nbb\"c,d\n");
+    QTest::newRow("text after quote") << std::string("x\n\"a\"b,c\n");
+    QTest::newRow("many fields") << std::string(100, ',') + "\n" + std::string(70, ',');
+    QTest::newRow("bom alone") << std::string("\xEF\xBB\xBF");
+    QTest::newRow("half a bom") << std::string("\xEF\xBB");
+}
+
+// A source read in blocks of any size gives exactly what the whole text in memory gives,
+// wherever the blocks cut records, line ends, quotes or the byte order mark.
+void TestCsv::blocksReadAsTheWhole() {
+    QFETCH(std::string, data);
+    TCsvIn whole(data);
+    const QStringList expected = Trace(whole);
+    for (size_t block : {size_t(1), size_t(2), size_t(3), size_t(5), size_t(8), size_t(64)}) {
+        size_t at = 0;
+        TCsvIn in(
+            [&](char* to, size_t room) {
+                const size_t n = std::min({room, block, data.size() - at});
+                std::memcpy(to, data.data() + at, n);
+                at += n;
+                return n;
+            },
+            block);
+        QCOMPARE(Trace(in), expected);
     }
 }
 

@@ -59,6 +59,9 @@ private slots:
     void placementOverStandingListsMatches();
     void listingSortMatches();
     void sortOfCrowdedLongListsMatches();
+    void sortOfFewKeysMatches_data();
+    void sortOfFewKeysMatches();
+    void sortOfExtremeKeysMatches();
     void embeddedDatasetMatches();
 };
 
@@ -189,6 +192,52 @@ void TestFast::sortOfCrowdedLongListsMatches() {
         const fx::Snapshot fast = fx::Snapshot::Take();
         QVERIFY2(fast == lit, qPrintable(QString("round %1").arg(round)));
     }
+}
+
+void TestFast::sortOfFewKeysMatches_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("keys"); // distinct total scores
+    QTest::newRow("one key") << 700 << 1;
+    QTest::newRow("two keys") << 701 << 2;
+    QTest::newRow("three keys, short") << 9 << 3;
+    QTest::newRow("ten keys") << 1500 << 10;
+    QTest::newRow("mostly distinct") << 1200 << 900;
+}
+
+// Lists whose entries share a handful of keys: every entry the swaps move lands among equals,
+// so a wrong order of equal entries shows at once.
+void TestFast::sortOfFewKeysMatches() {
+    QFETCH(int, entries);
+    QFETCH(int, keys);
+    std::mt19937 rng(uint32_t(entries * 31 + keys));
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    fx::Lists({1});
+    for (int j = 0; j < entries; ++j)
+        fx::App(fx::Abit(1, 300, 0), 1, 0, 100 + uni(0, keys - 1), 40);
+    RunListing(false);
+    const fx::Snapshot lit = fx::Snapshot::Take();
+    RunListing(true);
+    const fx::Snapshot fast = fx::Snapshot::Take();
+    QVERIFY2(fast == lit, qPrintable(Mismatch(0, "listing", lit, fast)));
+}
+
+// Every part of the key at the ends of its range, the benefit kinds beyond 3 included, so
+// that each byte of the key orders some entries.
+void TestFast::sortOfExtremeKeysMatches() {
+    std::mt19937 rng(11);
+    auto pick = [&](std::initializer_list<int> v) {
+        return *(v.begin() + std::uniform_int_distribution<int>(0, int(v.size()) - 1)(rng));
+    };
+    fx::Lists({1});
+    for (int j = 0; j < 3000; ++j)
+        fx::App(fx::Abit(1, pick({0, 1, 255, 256, 65535}), pick({0, 1, 2, 3, 255, 256, 65535})),
+                pick({0, 1, 7, 255, 256, 65535}), 0, pick({0, 255, 256, 65535}),
+                pick({0, 1, 255, 256, 65535}));
+    RunListing(false);
+    const fx::Snapshot lit = fx::Snapshot::Take();
+    RunListing(true);
+    const fx::Snapshot fast = fx::Snapshot::Take();
+    QVERIFY2(fast == lit, qPrintable(Mismatch(0, "listing", lit, fast)));
 }
 
 // The day's own dataset in the three modes.

@@ -80,12 +80,16 @@ void TGridModel::SetRows(int rows) {
     const size_t size = static_cast<size_t>(rows) * static_cast<size_t>(Cols_);
     if (rows > Rows_) {
         beginInsertRows(QModelIndex(), Rows_, rows - 1);
-        Cells_.resize(size);
+        if (Cells_.size() < size)
+            Cells_.resize(size);
         Rows_ = rows;
         endInsertRows();
     } else {
         beginRemoveRows(QModelIndex(), rows, Rows_ - 1);
-        Cells_.resize(size);
+        // The rows removed keep their (emptied) cells for the next growth: a list grid shrinks
+        // to its plan and grows back to the whole list on every run.
+        for (size_t k = size; k < static_cast<size_t>(Rows_) * Cols_; ++k)
+            Cells_[k].clear();
         Rows_ = rows;
         FixedRows_ = std::min(FixedRows_, Rows_ - 1);
         endRemoveRows();
@@ -159,8 +163,19 @@ void TGridModel::SetCell(int col, int row, const std::string& text) {
     if (cell == text)
         return;
     cell = text;
+    if (Batch_ > 0) {
+        BatchChanged_ = true;
+        return;
+    }
     const QModelIndex at = index(row, col);
     emit dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void TGridModel::EndBatch() {
+    if (Batch_ == 0 || --Batch_ > 0 || !BatchChanged_)
+        return;
+    BatchChanged_ = false;
+    emit dataChanged(index(0, 0), index(Rows_ - 1, Cols_ - 1), {Qt::DisplayRole});
 }
 
 // --- TStringGrid ---

@@ -45,6 +45,12 @@ public:
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
 
+    // While a batch is open (they nest) SetCell reports nothing; closing the outermost one
+    // reports the whole grid changed, once, when a cell changed inside.
+    void BeginBatch() { ++Batch_; }
+    void EndBatch();
+    bool InBatch() const { return Batch_ > 0; }
+
 private:
     bool Inside(int col, int row) const {
         return col >= 0 && row >= 0 && col < Cols_ && row < Rows_;
@@ -55,7 +61,10 @@ private:
     int Cols_ = 5;
     int FixedRows_ = 1;
     int FixedCols_ = 1;
-    std::vector<std::string> Cells_; // Rows_ * Cols_, row by row
+    // Rows_ * Cols_ cells, row by row, then cells of removed rows, kept empty for regrowth.
+    std::vector<std::string> Cells_;
+    int Batch_ = 0;
+    bool BatchChanged_ = false;
 };
 
 class TStringGrid : public QTableView {

@@ -30,20 +30,14 @@ void FillParent(TStringGrid* grid) {
 
 } // namespace
 
-TGridBatch::TGridBatch(TStringGrid* grid) : Grid_(grid), WasBlocked_(false) {
+TGridBatch::TGridBatch(TStringGrid* grid) : Grid_(grid) {
     if (Grid_)
-        WasBlocked_ = Grid_->Model()->blockSignals(true);
+        Grid_->Model()->BeginBatch();
 }
 
 TGridBatch::~TGridBatch() {
-    if (!Grid_)
-        return;
-    TGridModel* model = Grid_->Model();
-    model->blockSignals(WasBlocked_);
-    if (!WasBlocked_)
-        emit model->dataChanged(model->index(0, 0),
-                                model->index(model->Rows() - 1, model->Cols() - 1),
-                                {Qt::DisplayRole});
+    if (Grid_)
+        Grid_->Model()->EndBatch();
 }
 
 void PrepareGrid(TStringGrid* grid, uint16_t rows, uint16_t cols) {

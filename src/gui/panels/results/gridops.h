@@ -18,8 +18,8 @@ void CopyHeader(TStringGrid* dest, const TStringGrid* source);
 void NumberRows(TStringGrid* grid);
 
 // Holds back the change notices of a grid's cells while many of them are written, and reports
-// the whole grid changed once at the end, so that a list of thousands of rows is not repainted
-// cell by cell. Row and column counts must not change inside (the view has to hear of those).
+// the whole grid changed once at the end (when anything changed), so that a list of thousands
+// of rows is not repainted cell by cell. Count changes inside are still reported as they come.
 class TGridBatch final {
 public:
     explicit TGridBatch(TStringGrid* grid);
@@ -29,5 +29,4 @@ public:
 
 private:
     TStringGrid* Grid_;
-    bool WasBlocked_;
 };

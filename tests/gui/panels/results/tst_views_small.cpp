@@ -11,8 +11,11 @@
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace vx;
 
@@ -366,6 +369,73 @@ private slots:
         NumberRows(&g);
         QCOMPARE(Column(&g, 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(Cell(&g, 0, 0), QString());
+    }
+
+    void batchReportsOnceAtTheEnd_data() {
+        QTest::addColumn<int>("writes");   // cells written inside
+        QTest::addColumn<bool>("nested");  // a second batch inside the first
+        QTest::addColumn<bool>("changed"); // the writes change a text
+        QTest::newRow("many cells") << 500 << false << true;
+        QTest::newRow("nested") << 500 << true << true;
+        QTest::newRow("same texts") << 500 << false << false;
+        QTest::newRow("nothing written") << 0 << false << false;
+    }
+    // Inside a batch a write makes no change notice; the outermost batch reports the whole
+    // grid once, and only when a text changed. Count changes are still reported at once.
+    void batchReportsOnceAtTheEnd() {
+        QFETCH(int, writes);
+        QFETCH(bool, nested);
+        QFETCH(bool, changed);
+        TStringGrid g;
+        g.SetColCount(5);
+        g.SetRowCount(101);
+        QSignalSpy cells(g.Model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy rows(g.Model(), &QAbstractItemModel::rowsInserted);
+        {
+            TGridBatch outer(&g);
+            std::optional<TGridBatch> inner;
+            if (nested)
+                inner.emplace(&g);
+            for (int k = 0; k < writes; ++k)
+                g.SetCell(k % 5, 1 + k / 5 % 100,
+                          changed ? QString("x%1").arg(k).toStdString() : std::string());
+            inner.reset();
+            QCOMPARE(cells.count(), 0);
+            g.SetRowCount(111);
+            QCOMPARE(rows.count(), 1);
+        }
+        QCOMPARE(cells.count(), changed ? 1 : 0);
+        if (changed) {
+            const QModelIndex from = cells[0][0].value<QModelIndex>();
+            const QModelIndex to = cells[0][1].value<QModelIndex>();
+            QCOMPARE(QPoint(from.column(), from.row()), QPoint(0, 0));
+            QCOMPARE(QPoint(to.column(), to.row()), QPoint(4, 110));
+            QCOMPARE(Cell(&g, 4, 100), QString("x499"));
+        }
+        g.SetCell(1, 1, "after");
+        QCOMPARE(cells.count(), changed ? 2 : 1); // one notice per write again
+    }
+
+    // Rows removed and added again come back empty, however their cells are kept meanwhile.
+    void regrownRowsAreEmpty() {
+        TStringGrid g;
+        g.SetColCount(3);
+        g.SetRowCount(50);
+        for (int r = 0; r < 50; ++r)
+            for (int c = 0; c < 3; ++c)
+                g.SetCell(c, r, QString("long text of row %1 col %2").arg(r).arg(c).toStdString());
+        g.SetRowCount(5);
+        g.SetRowCount(60);
+        QCOMPARE(Cell(&g, 2, 4), QString("long text of row 4 col 2"));
+        for (int r = 5; r < 60; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(Cell(&g, c, r), QString());
+        g.SetRowCount(2);
+        g.SetColCount(4);
+        g.SetRowCount(30);
+        for (int r = 2; r < 30; ++r)
+            QCOMPARE(Cell(&g, 1, r), QString());
+        QCOMPARE(Cell(&g, 1, 1), QString("long text of row 1 col 1"));
     }
 
     void copyHeader() {

@@ -1,0 +1,38 @@
+#pragma once
+// A file read from start to end in blocks, refused as soon as it proves larger than allowed:
+// a regular file by its size before anything is read, any other (a pipe, a device) once it
+// has given more bytes than that.
+#include <cstddef>
+#include <string>
+
+class TFileIn final {
+public:
+    TFileIn() = default;
+    ~TFileIn();
+    TFileIn(const TFileIn&) = delete;
+    TFileIn& operator=(const TFileIn&) = delete;
+
+    // False with the message in Error() when the file cannot be opened or is too large.
+    bool Open(const std::string& path, size_t maxBytes);
+    // Up to room bytes into to; 0 at the end, after a read error and once the file has proved
+    // too large (then Failed() is true and Error() says why).
+    size_t Read(char* to, size_t room);
+
+    bool Failed() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+    // The size of a regular file; 0 for anything else.
+    size_t SizeHint() const { return size_; }
+    bool Regular() const { return regular_; }
+
+    // The message for a file over maxBytes.
+    static std::string TooLarge(const std::string& path, size_t maxBytes);
+
+private:
+    int fd_ = -1;
+    std::string path_;
+    size_t max_ = 0;
+    size_t size_ = 0;
+    size_t total_ = 0;
+    bool regular_ = false;
+    std::string error_;
+};
