@@ -125,7 +125,8 @@ private:
     void PutForward(int32_t abit) {
         for (int q = 0; q < Priorities; ++q) {
             const size_t g = size_t(abit) * Priorities + q;
-            Offer(FirstUntried(g, first_[g]));
+            if (first_[g] != first_[g + 1])
+                Offer(FirstUntried(g, first_[g]));
         }
     }
 
