@@ -1,8 +1,12 @@
 // Literal against fast competition runs on synthetic datasets of growing size.
 //
 //   bench_konk [--budget SECONDS] [scale...]      defaults: 60 s; scales 0 1 10 100 500
+//   bench_konk [--budget SECONDS] --duel [k...]    defaults: k 1000 2000 ... 128000
 //
 // Scale 0 is the embedded dataset; the others are synthetic datasets of its shape.
+// --duel: two applicants with k applications each to one list push each other out of its
+// last place once per pass (SynthesizeDuel); the literal placement is quadratic there, the
+// fast one must stay near-linear.
 //
 // Literal runs are tried up to 100x only.
 // The literal placement scans all of MB once per pass (and a full list once per application
@@ -198,21 +202,69 @@ void Bench(int scale) {
     Row("list and sort", scale, litList, listEst, fastList, same);
 }
 
+// The duel family at k applications per duelist.
+void BenchDuel(int k, Growth& growth) {
+    SynthesizeDuel(k);
+    OnlyOrig = false;
+    TPlaceStats st;
+    const double fast = MedianMs(k <= 16000 ? 5 : 3, [&] {
+        ResetLists();
+        st = {};
+        PlaceAllFast(&st);
+    });
+    const Outcome placed = Take();
+    std::string note = Text("%.0f applications", double(MB.size())) +
+                       Text(", %.0f passes", double(st.Passes)) +
+                       Text(", %.0f steps", double(st.Steps));
+    // The literal run grows with the square of k here; a guess until one is measured.
+    const double est = growth.Seen.empty() ? 1e-5 * double(k) * k
+                                           : growth.Seen.back().second *
+                                                 std::pow(double(k) / growth.Seen.back().first, 2);
+    double literal = -1;
+    if (est <= BudgetMs) {
+        literal = Ms([] {
+            ResetLists();
+            PlaceAll();
+        });
+        growth.Seen.push_back({k, literal});
+        note += Take() == placed ? ", same result" : ", RESULTS DIFFER";
+    }
+    const std::string what = "duel place, k " + std::to_string(k);
+    const std::string lit = literal >= 0 ? Text("%.2f", literal) : Text("~%.0f (est.)", est);
+    std::printf("%-30s %6s %18s %10.2f %10s  %s\n", what.c_str(), "-", lit.c_str(), fast,
+                Text(literal >= 0 ? "%.0fx" : "~%.0fx",
+                     (literal >= 0 ? literal : est) / std::max(fast, 1e-3))
+                    .c_str(),
+                note.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<int> scales;
+    bool duel = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc)
             BudgetMs = std::atof(argv[++i]) * 1000;
+        else if (std::strcmp(argv[i], "--duel") == 0)
+            duel = true;
         else
             scales.push_back(std::max(0, std::atoi(argv[i])));
     }
-    if (scales.empty())
-        scales = {0, 1, 10, 100, 500};
     std::printf("%-30s %6s %18s %10s %10s  %s\n", "run", "scale", "literal ms", "fast ms", "ratio",
                 "");
+    if (duel) {
+        if (scales.empty())
+            for (int k = 1000; k <= 128000; k *= 2)
+                scales.push_back(k);
+        Growth growth;
+        for (int k : scales)
+            BenchDuel(k, growth);
+        return 0;
+    }
+    if (scales.empty())
+        scales = {0, 1, 10, 100, 500};
     for (int s : scales)
         Bench(s);
 }

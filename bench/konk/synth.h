@@ -5,3 +5,8 @@
 
 // Fills MC (plans times scale), MA and MB; everything reset.
 void Synthesize(int scale, uint32_t seed = 2009);
+
+// The duel: list 0 with 4 places, three applicants holding three of them, and two applicants
+// with k priority-1 applications each to it, scores interleaved, so that they push each other
+// out of the last place once per pass (2k passes). One list only; everything reset.
+void SynthesizeDuel(int k);

@@ -42,11 +42,13 @@ void ListAll();
 void SortList(int k);
 void SortAll();
 
-// What a placement did: the passes PlaceAll makes for it (each a scan of all of MB) and the
-// displacements among them.
+// What a placement did: the passes PlaceAll makes for it (each a scan of all of MB), the
+// displacements among them, and the fast placement's steps (an application put forward for
+// a pass, or taken up by one), which stay within a small multiple of the applications.
 struct TPlaceStats {
     int64_t Passes = 0;
     int64_t Displacements = 0;
+    int64_t Steps = 0;
 };
 
 // The same results as PlaceAll / SortList / SortAll (identical Items order, Count and Place),

@@ -4,9 +4,17 @@
 // and its lowest key only rises. An application once tried (placed, refused by a full list,
 // or displaced from one) can therefore never be admitted again, and trying it again changes
 // nothing. A pass only has to visit the untried applications of its priority whose applicant
-// stands in no list, in MB order; those are kept in one index set per priority. Each list
-// keeps its entries in a heap by (key, slot), so its top is the entry WorstInList picks: the
-// lowest key, the slot nearest the front among equals.
+// stands in no list, in MB order. Each list keeps its entries in a heap by (key, slot), so its
+// top is the entry WorstInList picks: the lowest key, the slot nearest the front among equals.
+//
+// Which applications wait in the set of a priority: an applicant who leaves a list must not
+// cost a walk over all his applications (two applicants with thousands of applications to one
+// list may push each other out once per pass). So for each applicant and priority only a few
+// untried applications are put forward: the front-most one, and in a running pass the first
+// one after the scan position; trying one puts forward the next. The sets may keep
+// applications of applicants who have meanwhile been placed; a pass drops those when it
+// meets them. Each application is put forward a bounded number of times per displacement or
+// trial, so the whole run stays O(n log n).
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -28,121 +36,185 @@ using THeap = std::vector<TEntry>;
 
 enum : uint8_t { Ineligible, Untried, Tried };
 
+constexpr int Priorities = 5;
+
 class TPlacement final {
 public:
-    TPlacement() : State_(MB.size(), Ineligible), Heaps_(MC.size()) {
-        for (int p = 0; p <= 5; ++p)
-            Sets_.emplace_back(p == 0 ? 0 : MB.size());
-        IndexApplicants();
+    TPlacement() : state_(MB.size(), Ineligible), heaps_(MC.size()) {
+        for (int p = 0; p <= Priorities; ++p)
+            sets_.emplace_back(p == 0 ? 0 : MB.size());
+        IndexApplications();
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
             const TMC& l = MC[k];
-            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
+            const uint32_t n = uint32_t(std::min<size_t>(l.Count, l.Items.size()));
             for (uint32_t s = 0; s < n; ++s) {
-                Heaps_[k].push_back({RankKey(l.Items[s]), s});
-                if (State_[l.Items[s]] == Untried)
-                    State_[l.Items[s]] = Tried;
+                heaps_[k].push_back({RankKey(l.Items[s]), s});
+                MarkTried(l.Items[s]);
             }
-            std::make_heap(Heaps_[k].begin(), Heaps_[k].end(), std::greater<>());
+            std::make_heap(heaps_[k].begin(), heaps_[k].end(), std::greater<>());
         }
-        for (size_t i = 0; i < MB.size(); ++i)
-            if (State_[i] == Untried && MA[MB[i].Abit].Place < 0)
-                Sets_[MB[i].Prior].Insert(i);
+        for (size_t a = 0; a < MA.size(); ++a)
+            if (MA[a].Place < 0)
+                PutForward(int32_t(a));
     }
 
     void Run(TPlaceStats& stats) {
         int p = 1;
-        while (p >= 1 && p <= 5) {
+        while (p >= 1 && p <= Priorities) {
             ++stats.Passes;
             const int r = Pass(p, stats);
             p = r == -1 ? p + 1 : r;
         }
+        stats.Steps += steps_;
     }
 
 private:
-    // Marks the applications that PlacePass would ever look at and groups them by applicant.
-    void IndexApplicants() {
-        First_.assign(MA.size() + 1, 0);
+    // Marks the applications that PlacePass would ever look at and groups them by applicant
+    // and priority, each group in MB order.
+    void IndexApplications() {
+        first_.assign(MA.size() * Priorities + 1, 0);
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
-            if (b.Prior < 1 || b.Prior > 5 || b.Spec < 0 ||
-                static_cast<size_t>(b.Spec) >= MC.size() || b.Abit < 0 ||
-                static_cast<size_t>(b.Abit) >= MA.size() || MC[b.Spec].Plan == 0 ||
+            if (b.Prior < 1 || b.Prior > Priorities || b.Spec < 0 || size_t(b.Spec) >= MC.size() ||
+                b.Abit < 0 || size_t(b.Abit) >= MA.size() || MC[b.Spec].Plan == 0 ||
                 (OnlyOrig && MA[b.Abit].Orig != 1))
                 continue;
-            State_[i] = Untried;
-            ++First_[b.Abit + 1];
+            state_[i] = Untried;
+            ++first_[Group(b) + 1];
         }
-        for (size_t a = 0; a < MA.size(); ++a)
-            First_[a + 1] += First_[a];
-        Apps_.resize(First_[MA.size()]);
-        std::vector<uint32_t> fill(First_.begin(), First_.end() - 1);
+        for (size_t g = 0; g + 1 < first_.size(); ++g)
+            first_[g + 1] += first_[g];
+        apps_.resize(first_.back());
+        slot_.assign(MB.size(), 0);
+        std::vector<uint32_t> fill(first_.begin(), first_.end() - 1);
         for (size_t i = 0; i < MB.size(); ++i)
-            if (State_[i] == Untried)
-                Apps_[fill[MB[i].Abit]++] = static_cast<uint32_t>(i);
+            if (state_[i] == Untried) {
+                slot_[i] = fill[Group(MB[i])]++;
+                apps_[slot_[i]] = uint32_t(i);
+            }
+        untried_ = TIndexSet(apps_.size());
+        for (size_t j = 0; j < apps_.size(); ++j)
+            untried_.Insert(j);
     }
 
-    // Writes the applicant's Place and keeps his untried applications in the sets exactly
-    // while he stands in no list.
-    void SetPlace(int32_t abit, int32_t place) {
-        MA[abit].Place = place;
-        for (uint32_t j = First_[abit]; j < First_[abit + 1]; ++j) {
-            const uint32_t i = Apps_[j];
-            if (State_[i] != Untried)
-                continue;
-            if (place < 0)
-                Sets_[MB[i].Prior].Insert(i);
-            else
-                Sets_[MB[i].Prior].Erase(i);
+    static size_t Group(const TMB& b) { return size_t(b.Abit) * Priorities + (b.Prior - 1); }
+
+    void MarkTried(int32_t i) {
+        if (i < 0 || size_t(i) >= MB.size() || state_[i] != Untried)
+            return;
+        state_[i] = Tried;
+        untried_.Erase(slot_[i]);
+    }
+
+    // The first untried application of group g at position from or later; -1 when none.
+    int64_t FirstUntried(size_t g, size_t from) const {
+        const size_t j = untried_.Next(from);
+        return j < first_[g + 1] ? int64_t(apps_[j]) : -1;
+    }
+
+    void Offer(int64_t i) {
+        if (i < 0)
+            return;
+        sets_[MB[i].Prior].Insert(size_t(i));
+        ++steps_;
+    }
+
+    // An applicant who stands in no list: the front-most untried application of each
+    // priority waits in its set.
+    void PutForward(int32_t abit) {
+        for (int q = 0; q < Priorities; ++q) {
+            const size_t g = size_t(abit) * Priorities + q;
+            if (first_[g] != first_[g + 1])
+                Offer(FirstUntried(g, first_[g]));
         }
+    }
+
+    // Applicant abit takes a place: his front-most applications leave the sets at once, so
+    // that later passes do not meet them (others put forward may stay until met).
+    void Placed(int32_t abit, int k) {
+        MA[abit].Place = k;
+        for (int q = 0; q < Priorities; ++q) {
+            const size_t g = size_t(abit) * Priorities + q;
+            if (first_[g] == first_[g + 1])
+                continue;
+            const int64_t i = FirstUntried(g, first_[g]);
+            if (i >= 0)
+                sets_[q + 1].Erase(size_t(i));
+        }
+    }
+
+    // Applicant abit has just left his list while a pass for priority p stands at MB index
+    // at: besides the front-most ones, the first untried application after that index must
+    // be met in this very pass.
+    void Displaced(int32_t abit, int p, size_t at) {
+        MA[abit].Place = -1;
+        PutForward(abit);
+        const size_t g = size_t(abit) * Priorities + (p - 1);
+        const auto begin = apps_.begin() + first_[g];
+        const auto end = apps_.begin() + first_[g + 1];
+        const size_t from = size_t(std::upper_bound(begin, end, uint32_t(at)) - apps_.begin());
+        Offer(FirstUntried(g, from));
     }
 
     int Pass(int p, TPlaceStats& stats) {
         int result = -1;
-        TIndexSet& set = Sets_[p];
-        // The set is sought afresh after each step: a displacement in a priority-1 pass puts
-        // the displaced applicant's applications back, and those ahead are met in this pass.
+        TIndexSet& set = sets_[p];
+        // The set is sought afresh after each step: a displacement puts the displaced
+        // applicant's applications forward, and those ahead are met in this pass.
         for (size_t i = set.Next(0); i != TIndexSet::npos; i = set.Next(i + 1)) {
             set.Erase(i);
-            State_[i] = Tried;
+            ++steps_;
             const TMB& b = MB[i];
+            if (state_[i] != Untried || MA[b.Abit].Place >= 0)
+                continue; // put forward before its applicant was placed
+            MarkTried(int32_t(i));
             const int k = b.Spec;
             TMC& l = MC[k];
-            THeap& heap = Heaps_[k];
-            const TRankKey key = RankKey(static_cast<int32_t>(i));
+            THeap& heap = heaps_[k];
+            const TRankKey key = RankKey(int32_t(i));
             if (l.Count >= l.Plan) {
                 const TEntry worst = heap.front();
                 const int32_t e = l.Items[worst.Slot];
-                if (!(worst.Key < key))
+                if (!(worst.Key < key)) {
+                    // Refused: the applicant's next application of this priority comes next.
+                    Offer(FirstUntried(Group(b), slot_[i] + 1));
                     continue;
+                }
                 result = MB[e].Prior;
                 ++stats.Displacements;
-                SetPlace(MB[e].Abit, -1);
-                l.Items[worst.Slot] = static_cast<int32_t>(i);
+                Displaced(MB[e].Abit, p, i);
+                l.Items[worst.Slot] = int32_t(i);
                 std::pop_heap(heap.begin(), heap.end(), std::greater<>());
                 heap.back() = {key, worst.Slot};
                 std::push_heap(heap.begin(), heap.end(), std::greater<>());
-                SetPlace(b.Abit, k);
+                Placed(b.Abit, k);
                 if (p > 1)
                     return result;
             } else {
                 ++l.Count;
                 if (l.Items.size() < l.Count)
                     l.Items.resize(l.Count, -1);
-                l.Items[l.Count - 1] = static_cast<int32_t>(i);
+                l.Items[l.Count - 1] = int32_t(i);
                 heap.push_back({key, l.Count - 1});
                 std::push_heap(heap.begin(), heap.end(), std::greater<>());
-                SetPlace(b.Abit, k);
+                Placed(b.Abit, k);
             }
         }
         return result;
     }
 
-    std::vector<uint8_t> State_;
-    std::vector<TIndexSet> Sets_; // by priority; index 0 unused
-    std::vector<THeap> Heaps_;    // by list
-    std::vector<uint32_t> First_; // applicant a's applications: Apps_[First_[a] .. First_[a+1])
-    std::vector<uint32_t> Apps_;
+    std::vector<uint8_t> state_;
+    std::vector<TIndexSet> sets_; // by priority; index 0 unused
+    std::vector<THeap> heaps_;    // by list
+    // Group g = applicant * 5 + priority - 1 holds apps_[first_[g] .. first_[g + 1]), in MB
+    // order; slot_[i] is the position of application i there, untried_ the positions of the
+    // untried ones.
+    std::vector<uint32_t> first_;
+    std::vector<uint32_t> apps_;
+    std::vector<uint32_t> slot_;
+    TIndexSet untried_{0};
+    int64_t steps_ = 0;
 };
 
 } // namespace

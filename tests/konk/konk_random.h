@@ -63,4 +63,45 @@ inline void RandomDataset(uint32_t seed, RandomShape shape = {}) {
     }
 }
 
+// The duel: Plan - 1 applicants hold places of list 0 for good; two more applicants each hand
+// in k priority-1 applications to it, scores interleaved, so that they push each other out of
+// the last place once per pass. Variants, by seed: the last place also contested by equal keys
+// (a tie never displaces), lower priorities to a second list for the loser, copies under
+// OnlyOrig, a third duelist, and the duelists' applications interleaved in MB.
+inline void DuelDataset(uint32_t seed, int k) {
+    std::mt19937 rng(seed);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(rng); };
+    const int plan = uni(1, 4);
+    Lists({plan, uni(1, 2)});
+    for (int h = 0; h + 1 < plan; ++h)
+        App(Abit(1, 400), 1, 0, 60000, 0);
+    const int duelists = chance(0.3) ? 3 : 2;
+    const bool ties = chance(0.3);
+    const bool lower = chance(0.5);
+    const bool mixed = chance(0.3);
+    std::vector<int32_t> who;
+    for (int d = 0; d < duelists; ++d)
+        who.push_back(Abit(chance(0.8) ? 1 : 0, 400));
+    auto score = [&](int j, int d) {
+        const int s = ties && chance(0.2) ? j * duelists : j * duelists + d;
+        return std::pair{s / 256, s % 256};
+    };
+    auto add = [&](int d, int j) {
+        const auto [sum, prof] = score(j, d);
+        App(who[d], 1, 0, sum, prof);
+        if (lower && chance(0.2))
+            App(who[d], uni(2, 3), 1, sum, prof);
+    };
+    if (mixed) {
+        for (int j = 0; j < k; ++j)
+            for (int d = 0; d < duelists; ++d)
+                add(d, j);
+    } else {
+        for (int d = 0; d < duelists; ++d)
+            for (int j = 0; j < k; ++j)
+                add(d, j);
+    }
+}
+
 } // namespace fx

@@ -57,6 +57,8 @@ private slots:
     void indexSetMatchesStdSet();
     void placementMatches();
     void placementOverStandingListsMatches();
+    void duelMatches_data();
+    void duelMatches();
     void listingSortMatches();
     void sortOfCrowdedLongListsMatches();
     void sortOfFewKeysMatches_data();
@@ -163,6 +165,53 @@ void TestFast::placementOverStandingListsMatches() {
         const fx::Snapshot fast = fx::Snapshot::Take();
         QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "second placement", lit, fast)));
     }
+}
+
+void TestFast::duelMatches_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("seeds");
+    QTest::newRow("k 1") << 1 << 60;
+    QTest::newRow("k 2") << 2 << 60;
+    QTest::newRow("k 7") << 7 << 60;
+    QTest::newRow("k 40") << 40 << 40;
+    QTest::newRow("k 300") << 300 << 20;
+    QTest::newRow("k 3000") << 3000 << 3;
+}
+
+// Two (or three) applicants pushing each other out of one list once per pass: the same
+// result as the literal run, and the fast run's work stays linear in the applications (a
+// walk over an applicant's applications on every placement made it quadratic here).
+void TestFast::duelMatches() {
+    QFETCH(int, k);
+    QFETCH(int, seeds);
+    int longest = 0;
+    for (int seed = 0; seed < seeds; ++seed) {
+        fx::DuelDataset(uint32_t(seed * 7919 + k), k);
+        for (bool only : {true, false}) {
+            OnlyOrig = only;
+            RunPlacement(false);
+            const fx::Snapshot lit = fx::Snapshot::Take();
+            PassStats st;
+            CountPasses(st);
+
+            ResetLists();
+            TPlaceStats fastStats;
+            PlaceAllFast(&fastStats);
+            SortAllFast();
+            const fx::Snapshot fast = fx::Snapshot::Take();
+            QVERIFY2(fast == lit, qPrintable(Mismatch(uint32_t(seed), "duel", lit, fast)));
+            QCOMPARE(fastStats.Passes, int64_t(st.Passes));
+            QVERIFY2(fastStats.Steps <= 24 * int64_t(MB.size()),
+                     qPrintable(QString("seed %1: %2 steps for %3 applications")
+                                    .arg(seed)
+                                    .arg(fastStats.Steps)
+                                    .arg(MB.size())));
+            longest = std::max(longest, st.Passes);
+        }
+    }
+    // The family must keep its point: some variants restart once per displacement.
+    if (k >= 40)
+        QVERIFY2(longest > k, qPrintable(QString("at most %1 passes").arg(longest)));
 }
 
 void TestFast::listingSortMatches() {

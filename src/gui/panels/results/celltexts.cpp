@@ -33,17 +33,22 @@ constexpr std::array<TColumn, kListCols> kColumns = {{
 
 const std::string kNone;
 
-// The number format of the screen: the system's separator, no digit grouping.
-QLocale ScreenLocale() {
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale;
+// The locale's decimal separator when Windows-1251 holds it as one printable character that
+// is no digit; "." otherwise (the Arabic and Persian separators have no byte there).
+char DecimalSeparator(const QLocale& locale) {
+    const QString sep = locale.decimalPoint();
+    if (sep.size() == 1) {
+        const int c = cp::FromUnicode(sep[0].unicode());
+        if (c > ' ' && c != 127 && !(c >= '0' && c <= '9'))
+            return char(c);
+    }
+    return '.';
 }
 
-// Averages already written, by their value times 100; made again when the system's number
-// format changes.
+// Averages already written, by their value times 100; made again when the decimal separator
+// changes.
 struct TAttBalCache {
-    QString Format; // the locale's name and separator the texts were made with
+    char Separator = 0; // the separator the texts were made with
     std::vector<std::string> Text;
     std::vector<bool> Made;
 };
@@ -74,8 +79,20 @@ const std::string& LgotaText(uint16_t kind) {
     return kind < names.size() ? names[kind] : kNone;
 }
 
+std::string DecimalText(double value, const QLocale& locale) {
+    // The C locale writes Latin digits and no group separators, whatever the user's locale;
+    // only the separator is the user's. Other locales' own digits have no byte in Windows-1251.
+    std::string text =
+        QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest).toStdString();
+    const char sep = DecimalSeparator(locale);
+    for (char& c : text)
+        if (c == '.')
+            c = sep;
+    return text;
+}
+
 std::string DecimalText(double value) {
-    return FromQ(ScreenLocale().toString(value, 'g', QLocale::FloatingPointShortest));
+    return DecimalText(value, QLocale());
 }
 
 const std::string& TCellText::Number(uint32_t value, bool marked) {
@@ -91,10 +108,9 @@ const std::string& TCellText::AttBal(uint16_t value) {
     static TAttBalCache cache;
     if (!FormatChecked_) {
         FormatChecked_ = true;
-        const QLocale system = QLocale::system();
-        const QString format = system.name() + system.decimalPoint();
-        if (format != cache.Format) {
-            cache.Format = format;
+        const char sep = DecimalSeparator(QLocale());
+        if (sep != cache.Separator) {
+            cache.Separator = sep;
             cache.Text.clear();
             cache.Made.clear();
         }

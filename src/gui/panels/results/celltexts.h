@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class QLocale;
+
 // The columns of the reserve list and of every specialty grid.
 constexpr int kListCols = 10;
 // Header text of column 0..9 ("NN", "РегНомер", ...); empty beyond.
@@ -15,7 +17,10 @@ int ColumnWidth(int col);
 const std::string& OrigText(uint8_t orig);
 // The benefit's display name (empty for none and for unknown kinds).
 const std::string& LgotaText(uint16_t kind);
-// A number in the shortest general decimal form with the system's decimal separator.
+// A number in the shortest general decimal form, Latin digits, with the decimal separator of
+// the given locale ("." when Windows-1251 cannot hold it); the one-argument form uses the
+// default locale, which is the system's unless the program sets another.
+std::string DecimalText(double value, const QLocale& locale);
 std::string DecimalText(double value);
 
 // Writes numbers into one reused buffer; a returned text lives until the next call. One writer

@@ -3,6 +3,7 @@
 // formats of the cells and of the statistics, and the grid routines.
 #include "views_fixture.h"
 
+#include "gui/panels/results/celltexts.h"
 #include "gui/panels/results/colordraw.h"
 #include "gui/panels/results/gridops.h"
 #include "gui/widgets/colors.h"
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -251,6 +253,69 @@ private slots:
         Run(Ctl<QAction>(*Form, "mPrikazOr"));
         QCOMPARE(Cell(Grid(0), 8, 1), average);
         QCOMPARE(Cell(Grid(0), 9, 1), benefit);
+    }
+
+    // Numbers keep Latin digits under every locale; the separator is the locale's when
+    // Windows-1251 has it, "." otherwise (Arabic and Persian write U+066B, which it lacks).
+    void decimalText_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* Locale;
+            const char* Sep;
+        } locales[] = {{"C", "."},     {"ru_RU", ","}, {"de_DE", ","},
+                       {"ar_EG", "."}, {"fa_IR", "."}, {"my_MM", "."}};
+        const struct {
+            double Value;
+            const char* Text; // with "." for the separator
+        } values[] = {{4.33, "4.33"}, {4.5, "4.5"},       {4, "4"},         {0.01, "0.01"},
+                      {12.5, "12.5"}, {1234.5, "1234.5"}, {65535, "65535"}, {1.1, "1.1"}};
+        for (const auto& l : locales)
+            for (const auto& v : values)
+                QTest::addRow("%s %s", l.Locale, v.Text)
+                    << QString(l.Locale) << v.Value << QString(v.Text).replace('.', l.Sep);
+    }
+    void decimalText() {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(Q(DecimalText(value, QLocale(locale))), text);
+    }
+
+    // The default locale reaches the reserve list, the specialty grids and the statistics.
+    void numbersUnderLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("average");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("C") << "C"
+                           << "4.33"
+                           << "0.5";
+        QTest::newRow("Russian") << "ru_RU"
+                                 << "4,33"
+                                 << "0,5";
+        QTest::newRow("German") << "de_DE"
+                                << "4,33"
+                                << "0,5";
+        QTest::newRow("Arabic") << "ar_EG"
+                                << "4.33"
+                                << "0.5";
+    }
+    void numbersUnderLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, average);
+        QFETCH(QString, ratio);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        SmallLists({2});
+        AddApp(AddAbit("A000", 1, 433), 1, 0);
+        Form->ResetKonk();
+        Form->ShowOB();
+        Form->ShowStat();
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgOB"), 8, 1), average);
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgStat"), 1, 11), ratio); // one applicant on two places
+        Run(Ctl<QAction>(*Form, "mPrikazOr"));
+        QCOMPARE(Cell(Grid(0), 8, 1), average);
     }
 
     // Applicants per place, to hundredths with exact halves to the even neighbour.

@@ -190,7 +190,9 @@ private slots:
         QCOMPARE(value(10), 702);
         // Applicants with originals per place, to hundredths, no trailing zeros.
         const double ratio = std::nearbyint(value(9) * 100.0 / 702) / 100;
-        QCOMPARE(Cell(s, 1, 11), QLocale::system().toString(ratio, 'g', 15));
+        QCOMPARE(value(9), 773);
+        QCOMPARE(ratio, 1.1);
+        QCOMPARE(Cell(s, 1, 11), QString("1.1")); // under the C locale of the tests
         QVERIFY(!Cell(s, 1, 11).endsWith('0'));
     }
 };
