@@ -19,57 +19,57 @@ constexpr auto kStops = [] {
 
 } // namespace
 
-TCsvIn::TCsvIn(std::string_view data) : data_(data), bomChecked_(true) {
-    if (data_.substr(0, 3) == kBom)
-        pos_ = 3;
+TCsvIn::TCsvIn(std::string_view data) : Data_(data), BomChecked_(true) {
+    if (Data_.substr(0, 3) == kBom)
+        Pos_ = 3;
 }
 
 TCsvIn::TCsvIn(TSource source, size_t blockBytes, size_t maxBytes)
-    : atEnd_(false), source_(std::move(source)), block_(blockBytes ? blockBytes : 1),
-      max_(std::max<size_t>(maxBytes, 1)) {}
+    : AtEnd_(false), Source_(std::move(source)), Block_(blockBytes ? blockBytes : 1),
+      Max_(std::max<size_t>(maxBytes, 1)) {}
 
 TCsvIn::~TCsvIn() {
-    std::free(buf_);
+    std::free(Buf_);
 }
 
 bool TCsvIn::Refill() {
-    if (atEnd_)
+    if (AtEnd_)
         return false;
-    const size_t rest = data_.size() - pos_;
+    const size_t rest = Data_.size() - Pos_;
     // Room for a whole block, and at least as much again as the record begun, so that a long
     // record is parsed afresh only a logarithmic number of times.
-    const size_t want = std::max(std::min(rest + std::max(block_, rest), max_), rest + 1);
-    if (rest && data_.data() + pos_ != buf_)
-        std::memmove(buf_, data_.data() + pos_, rest);
-    if (bufSize_ < want) {
+    const size_t want = std::max(std::min(rest + std::max(Block_, rest), Max_), rest + 1);
+    if (rest && Data_.data() + Pos_ != Buf_)
+        std::memmove(Buf_, Data_.data() + Pos_, rest);
+    if (BufSize_ < want) {
         // realloc grows a large block by remapping its pages, without a copy.
-        char* grown = static_cast<char*>(std::realloc(buf_, want));
+        char* grown = static_cast<char*>(std::realloc(Buf_, want));
         if (!grown)
             throw std::bad_alloc();
-        buf_ = grown;
-        bufSize_ = want;
+        Buf_ = grown;
+        BufSize_ = want;
     }
-    const size_t got = source_(buf_ + rest, bufSize_ - rest);
+    const size_t got = Source_(Buf_ + rest, BufSize_ - rest);
     if (got == 0)
-        atEnd_ = true;
-    data_ = std::string_view(buf_, rest + got);
-    pos_ = 0;
+        AtEnd_ = true;
+    Data_ = std::string_view(Buf_, rest + got);
+    Pos_ = 0;
     return true;
 }
 
 void TCsvIn::Keep(std::string_view field) {
-    if (count_ < kKeptFields)
-        fields_[count_] = field;
-    ++count_;
+    if (Count_ < kKeptFields)
+        Fields_[Count_] = field;
+    ++Count_;
 }
 
 TCsvIn::TStep TCsvIn::Parse() {
-    count_ = 0;
-    recordLine_ = line_;
-    const char* const d = data_.data();
-    const size_t n = data_.size();
-    size_t p = pos_;
-    size_t line = line_;
+    Count_ = 0;
+    RecordLine_ = Line_;
+    const char* const d = Data_.data();
+    const size_t n = Data_.size();
+    size_t p = Pos_;
+    size_t line = Line_;
     for (;;) {
         if (p < n && d[p] == '"') {
             const size_t from = ++p;
@@ -78,9 +78,9 @@ TCsvIn::TStep TCsvIn::Parse() {
             for (;;) {
                 const void* q = p < n ? std::memchr(d + p, '"', n - p) : nullptr;
                 if (!q) {
-                    if (!atEnd_)
+                    if (!AtEnd_)
                         return TStep::More;
-                    fault_ = "a quoted field is not closed";
+                    Fault_ = "a quoted field is not closed";
                     return TStep::Error;
                 }
                 const size_t at = static_cast<const char*>(q) - d;
@@ -89,7 +89,7 @@ TCsvIn::TStep TCsvIn::Parse() {
                      ++c)
                     ++line;
                 p = at + 1;
-                if (p >= n && !atEnd_)
+                if (p >= n && !AtEnd_)
                     return TStep::More; // a doubled quote may follow
                 if (p < n && d[p] == '"') {
                     doubled = true;
@@ -100,20 +100,20 @@ TCsvIn::TStep TCsvIn::Parse() {
                 break;
             }
             if (p < n && d[p] == '\r') {
-                if (p + 1 == n && !atEnd_)
+                if (p + 1 == n && !AtEnd_)
                     return TStep::More;
                 if (p + 1 == n || d[p + 1] == '\n')
                     ++p;
             }
             if (p < n && d[p] != ',' && d[p] != '\n') {
-                fault_ = "a quoted field is followed by text before the next comma";
+                Fault_ = "a quoted field is followed by text before the next comma";
                 return TStep::Error;
             }
             const std::string_view raw(d + from, to - from);
-            if (doubled && count_ < kKeptFields) {
-                if (unquoted_.size() < kKeptFields)
-                    unquoted_.resize(kKeptFields);
-                std::string& u = unquoted_[count_];
+            if (doubled && Count_ < kKeptFields) {
+                if (Unquoted_.size() < kKeptFields)
+                    Unquoted_.resize(kKeptFields);
+                std::string& u = Unquoted_[Count_];
                 u.clear();
                 for (size_t k = 0; k < raw.size(); ++k) {
                     u += raw[k];
@@ -139,26 +139,26 @@ TCsvIn::TStep TCsvIn::Parse() {
                 }
                 break;
             }
-            if (e == n && !atEnd_)
+            if (e == n && !AtEnd_)
                 return TStep::More;
             std::string_view raw(d + p, e - p);
             if ((e == n || d[e] == '\n') && !raw.empty() && raw.back() == '\r')
                 raw.remove_suffix(1);
             if (quote) {
-                fault_ = "a quote inside a field that does not begin with one";
+                Fault_ = "a quote inside a field that does not begin with one";
                 return TStep::Error;
             }
             Keep(raw);
             p = e;
         }
         if (p >= n) {
-            pos_ = p;
-            line_ = line;
+            Pos_ = p;
+            Line_ = line;
             return TStep::Record;
         }
         if (d[p] == '\n') {
-            pos_ = p + 1;
-            line_ = line + 1;
+            Pos_ = p + 1;
+            Line_ = line + 1;
             return TStep::Record;
         }
         ++p; // the comma
@@ -167,15 +167,15 @@ TCsvIn::TStep TCsvIn::Parse() {
 
 TCsvIn::TRead TCsvIn::Next() {
     for (;;) {
-        if (!bomChecked_) {
-            if (data_.size() - pos_ < kBom.size() && Refill())
+        if (!BomChecked_) {
+            if (Data_.size() - Pos_ < kBom.size() && Refill())
                 continue;
-            if (data_.substr(pos_, kBom.size()) == kBom)
-                pos_ += kBom.size();
-            bomChecked_ = true;
+            if (Data_.substr(Pos_, kBom.size()) == kBom)
+                Pos_ += kBom.size();
+            BomChecked_ = true;
         }
-        if (pos_ >= data_.size()) {
-            count_ = 0;
+        if (Pos_ >= Data_.size()) {
+            Count_ = 0;
             if (Refill())
                 continue;
             return TRead::End;

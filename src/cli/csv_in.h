@@ -37,40 +37,40 @@ public:
     // reading cannot go on.
     TRead Next();
 
-    size_t Count() const { return count_; }
+    size_t Count() const { return Count_; }
     // Field k of the record just read; valid until the next call of Next.
-    std::string_view View(size_t k) const { return fields_[k]; }
-    std::string Field(size_t k) const { return std::string(fields_[k]); }
+    std::string_view View(size_t k) const { return Fields_[k]; }
+    std::string Field(size_t k) const { return std::string(Fields_[k]); }
     // Line (from 1) on which the record just read begins.
-    size_t Line() const { return recordLine_; }
-    const std::string& Fault() const { return fault_; }
+    size_t Line() const { return RecordLine_; }
+    const std::string& Fault() const { return Fault_; }
 
 private:
     enum class TStep { Record, Error, More };
-    // Parses the record at pos_; More when the data ends inside it while the source may
+    // Parses the record at Pos_; More when the data ends inside it while the source may
     // still give more.
     TStep Parse();
     // Keeps the unread part of the block, reads more behind it; false at the end.
     bool Refill();
     void Keep(std::string_view field);
 
-    std::string_view data_;
-    size_t pos_ = 0;
-    size_t line_ = 1;
-    size_t recordLine_ = 0;
-    bool atEnd_ = true; // no more bytes beyond data_
+    std::string_view Data_;
+    size_t Pos_ = 0;
+    size_t Line_ = 1;
+    size_t RecordLine_ = 0;
+    bool AtEnd_ = true; // no more bytes beyond Data_
 
-    TSource source_;
-    size_t block_ = 0;
-    size_t max_ = SIZE_MAX;
-    char* buf_ = nullptr; // the block being parsed, for a source
-    size_t bufSize_ = 0;
-    bool bomChecked_ = false;
+    TSource Source_;
+    size_t Block_ = 0;
+    size_t Max_ = SIZE_MAX;
+    char* Buf_ = nullptr; // the block being parsed, for a source
+    size_t BufSize_ = 0;
+    bool BomChecked_ = false;
 
-    std::string_view fields_[kKeptFields];
+    std::string_view Fields_[kKeptFields];
     // Unquoted text of quoted fields with doubled quotes, one per kept field so that each
     // view stays valid while the others are filled.
-    std::vector<std::string> unquoted_;
-    size_t count_ = 0;
-    std::string fault_;
+    std::vector<std::string> Unquoted_;
+    size_t Count_ = 0;
+    std::string Fault_;
 };

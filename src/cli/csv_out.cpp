@@ -34,24 +34,24 @@ bool NeedsQuotes(std::string_view field) {
     return false;
 }
 
-TCsvOut::TCsvOut(std::FILE* f) : f_(f) {
-    cap_ = f ? 2 * kFlushAt : 4096;
-    buf_.reset(new char[cap_]);
+TCsvOut::TCsvOut(std::FILE* f) : F_(f) {
+    Cap_ = f ? 2 * kFlushAt : 4096;
+    Buf_.reset(new char[Cap_]);
 }
 
 void TCsvOut::Grow(size_t n) {
-    size_t cap = cap_ * 2;
-    while (cap - len_ < n)
+    size_t cap = Cap_ * 2;
+    while (cap - Len_ < n)
         cap *= 2;
     std::unique_ptr<char[]> grown(new char[cap]);
-    std::memcpy(grown.get(), buf_.get(), len_);
-    buf_ = std::move(grown);
-    cap_ = cap;
+    std::memcpy(grown.get(), Buf_.get(), Len_);
+    Buf_ = std::move(grown);
+    Cap_ = cap;
 }
 
 const std::string& TCsvOut::Text() const {
-    text_.assign(buf_.get(), len_);
-    return text_;
+    Text_.assign(Buf_.get(), Len_);
+    return Text_;
 }
 
 void TCsvOut::Quoted(std::string_view utf8) {
@@ -63,7 +63,7 @@ void TCsvOut::Quoted(std::string_view utf8) {
         *o++ = c;
     }
     *o++ = '"';
-    len_ = static_cast<size_t>(o - buf_.get());
+    Len_ = static_cast<size_t>(o - Buf_.get());
 }
 
 void TCsvOut::Field(std::string_view utf8) {
@@ -92,7 +92,7 @@ void TCsvOut::Field1251(std::string_view text) {
             return;
         }
     }
-    len_ = static_cast<size_t>(o - buf_.get());
+    Len_ = static_cast<size_t>(o - Buf_.get());
 }
 
 void TCsvOut::Plain(std::string_view s) {
@@ -106,19 +106,19 @@ void TCsvOut::Header(std::string_view names) {
 }
 
 void TCsvOut::MaybeFlush() {
-    if (f_)
+    if (F_)
         Flush();
 }
 
 bool TCsvOut::Flush() {
-    if (!f_)
-        return !failed_;
-    if (len_ && !failed_) {
-        if (std::fwrite(buf_.get(), 1, len_, f_) != len_)
-            failed_ = true;
+    if (!F_)
+        return !Failed_;
+    if (Len_ && !Failed_) {
+        if (std::fwrite(Buf_.get(), 1, Len_, F_) != Len_)
+            Failed_ = true;
     }
-    len_ = 0;
-    if (!failed_ && std::fflush(f_) != 0)
-        failed_ = true;
-    return !failed_;
+    Len_ = 0;
+    if (!Failed_ && std::fflush(F_) != 0)
+        Failed_ = true;
+    return !Failed_;
 }

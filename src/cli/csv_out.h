@@ -25,10 +25,10 @@ public:
         Sep();
         char* o = Room(24);
         if (v >= 0 && v < 100000) { // the common case: scores, flags, positions
-            len_ = static_cast<size_t>(Small(o, static_cast<uint32_t>(v)) - buf_.get());
+            Len_ = static_cast<size_t>(Small(o, static_cast<uint32_t>(v)) - Buf_.get());
             return;
         }
-        len_ = static_cast<size_t>(std::to_chars(o, o + 24, v).ptr - buf_.get());
+        Len_ = static_cast<size_t>(std::to_chars(o, o + 24, v).ptr - Buf_.get());
     }
     // An empty field.
     void Empty() { Sep(); }
@@ -36,9 +36,9 @@ public:
     void Plain(std::string_view s);
     void EndRow() {
         *Room(1) = '\n';
-        ++len_;
-        rowStart_ = true;
-        if (len_ >= kFlushAt)
+        ++Len_;
+        RowStart_ = true;
+        if (Len_ >= kFlushAt)
             MaybeFlush();
     }
     // A whole line of comma-separated names that need no quoting, as a header.
@@ -51,23 +51,23 @@ public:
 
 private:
     void Sep() {
-        if (!rowStart_) {
+        if (!RowStart_) {
             *Room(1) = ',';
-            ++len_;
+            ++Len_;
         }
-        rowStart_ = false;
+        RowStart_ = false;
     }
-    // At least n bytes of room behind the text; the caller adds what it wrote to len_.
+    // At least n bytes of room behind the text; the caller adds what it wrote to Len_.
     char* Room(size_t n) {
-        if (cap_ - len_ < n)
+        if (Cap_ - Len_ < n)
             Grow(n);
-        return buf_.get() + len_;
+        return Buf_.get() + Len_;
     }
     void Grow(size_t n);
     void Quoted(std::string_view utf8); // without the separator
     void Append(std::string_view s) {
         std::char_traits<char>::copy(Room(s.size()), s.data(), s.size());
-        len_ += s.size();
+        Len_ += s.size();
     }
     void MaybeFlush();
     // v below 100000 in decimal at o; returns the end.
@@ -84,13 +84,13 @@ private:
     }
     static constexpr size_t kFlushAt = 1 << 20; // written out once the buffer holds this much
 
-    std::FILE* f_;
-    std::unique_ptr<char[]> buf_;
-    size_t len_ = 0;
-    size_t cap_ = 0;
-    mutable std::string text_;
-    bool rowStart_ = true;
-    bool failed_ = false;
+    std::FILE* F_;
+    std::unique_ptr<char[]> Buf_;
+    size_t Len_ = 0;
+    size_t Cap_ = 0;
+    mutable std::string Text_;
+    bool RowStart_ = true;
+    bool Failed_ = false;
 };
 
 // True when a field must be quoted.

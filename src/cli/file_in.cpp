@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 TFileIn::~TFileIn() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (Fd_ >= 0)
+        ::close(Fd_);
 }
 
 std::string TFileIn::TooLarge(const std::string& path, size_t maxBytes) {
@@ -17,42 +17,42 @@ std::string TFileIn::TooLarge(const std::string& path, size_t maxBytes) {
 }
 
 bool TFileIn::Open(const std::string& path, size_t maxBytes) {
-    path_ = path;
-    max_ = maxBytes;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        error_ = path + ": cannot open: " + std::strerror(errno);
+    Path_ = path;
+    Max_ = maxBytes;
+    Fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd_ < 0) {
+        Error_ = path + ": cannot open: " + std::strerror(errno);
         return false;
     }
     struct stat st {};
-    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
-        if (static_cast<unsigned long long>(st.st_size) > max_) {
-            error_ = TooLarge(path, max_);
+    if (::fstat(Fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (static_cast<unsigned long long>(st.st_size) > Max_) {
+            Error_ = TooLarge(path, Max_);
             return false;
         }
-        size_ = static_cast<size_t>(st.st_size);
-        regular_ = true;
-        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+        Size_ = static_cast<size_t>(st.st_size);
+        Regular_ = true;
+        ::posix_fadvise(Fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
     }
     return true;
 }
 
 size_t TFileIn::Read(char* to, size_t room) {
-    if (fd_ < 0 || Failed())
+    if (Fd_ < 0 || Failed())
         return 0;
     // One byte beyond the limit is enough to know the file is too large.
-    room = std::min(room, max_ + 1 - total_);
+    room = std::min(room, Max_ + 1 - Total_);
     for (;;) {
-        const ssize_t got = ::read(fd_, to, room);
+        const ssize_t got = ::read(Fd_, to, room);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            error_ = path_ + ": cannot read: " + std::strerror(errno);
+            Error_ = Path_ + ": cannot read: " + std::strerror(errno);
             return 0;
         }
-        total_ += static_cast<size_t>(got);
-        if (total_ > max_) {
-            error_ = TooLarge(path_, max_);
+        Total_ += static_cast<size_t>(got);
+        if (Total_ > Max_) {
+            Error_ = TooLarge(Path_, Max_);
             return 0;
         }
         return static_cast<size_t>(got);

@@ -18,21 +18,21 @@ public:
     // too large (then Failed() is true and Error() says why).
     size_t Read(char* to, size_t room);
 
-    bool Failed() const { return !error_.empty(); }
-    const std::string& Error() const { return error_; }
+    bool Failed() const { return !Error_.empty(); }
+    const std::string& Error() const { return Error_; }
     // The size of a regular file; 0 for anything else.
-    size_t SizeHint() const { return size_; }
-    bool Regular() const { return regular_; }
+    size_t SizeHint() const { return Size_; }
+    bool Regular() const { return Regular_; }
 
     // The message for a file over maxBytes.
     static std::string TooLarge(const std::string& path, size_t maxBytes);
 
 private:
-    int fd_ = -1;
-    std::string path_;
-    size_t max_ = 0;
-    size_t size_ = 0;
-    size_t total_ = 0;
-    bool regular_ = false;
-    std::string error_;
+    int Fd_ = -1;
+    std::string Path_;
+    size_t Max_ = 0;
+    size_t Size_ = 0;
+    size_t Total_ = 0;
+    bool Regular_ = false;
+    std::string Error_;
 };

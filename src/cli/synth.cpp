@@ -21,20 +21,20 @@ namespace {
 class TPendingFile final {
 public:
     explicit TPendingFile(std::filesystem::path path)
-        : path_(std::move(path)),
-          temp_(path_.string() + ".part-" + std::to_string(static_cast<long>(::getpid()))) {}
+        : Path_(std::move(path)),
+          Temp_(Path_.string() + ".part-" + std::to_string(static_cast<long>(::getpid()))) {}
     ~TPendingFile() {
-        if (!committed_)
-            std::remove(temp_.c_str());
+        if (!Committed_)
+            std::remove(Temp_.c_str());
     }
     TPendingFile(const TPendingFile&) = delete;
     TPendingFile& operator=(const TPendingFile&) = delete;
 
     // Writes one table; false with the fault on err.
     template <typename Writer> bool Write(Writer write, std::FILE* err) {
-        std::FILE* f = std::fopen(temp_.c_str(), "wb");
+        std::FILE* f = std::fopen(Temp_.c_str(), "wb");
         if (!f) {
-            std::fprintf(err, "abitron-cli: %s: cannot create: %s\n", path_.c_str(),
+            std::fprintf(err, "abitron-cli: %s: cannot create: %s\n", Path_.c_str(),
                          std::strerror(errno));
             return false;
         }
@@ -46,25 +46,25 @@ public:
         }
         ok = std::fclose(f) == 0 && ok;
         if (!ok)
-            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", path_.c_str(),
+            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", Path_.c_str(),
                          std::strerror(errno));
         return ok;
     }
     // Gives the complete file its name; false with the fault on err.
     bool Commit(std::FILE* err) {
-        if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
-            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", path_.c_str(),
+        if (std::rename(Temp_.c_str(), Path_.c_str()) != 0) {
+            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", Path_.c_str(),
                          std::strerror(errno));
             return false;
         }
-        committed_ = true;
+        Committed_ = true;
         return true;
     }
 
 private:
-    std::filesystem::path path_;
-    std::string temp_;
-    bool committed_ = false;
+    std::filesystem::path Path_;
+    std::string Temp_;
+    bool Committed_ = false;
 };
 
 // The generator's lines decode to a dataset that the import would take back.

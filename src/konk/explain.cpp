@@ -15,11 +15,12 @@
 namespace {
 
 uint32_t InUse(const TMC& l) {
-    return uint32_t(std::min<size_t>(l.Count, l.Items.size()));
+    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
 }
 
 bool ValidApp(int32_t i) {
-    return i >= 0 && size_t(i) < MB.size() && MB[i].Abit >= 0 && size_t(MB[i].Abit) < MA.size();
+    return i >= 0 && static_cast<size_t>(i) < MB.size() && MB[i].Abit >= 0 &&
+           static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
 // The six steps of the ranking order as values, larger ranking above, in the order they are
@@ -43,13 +44,13 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     r.Prior = b.Prior;
     r.SumBal = b.SumBal;
     r.TakesPart = TakesPart(i, mode);
-    if (b.Spec < 0 || size_t(b.Spec) >= MC.size())
+    if (b.Spec < 0 || static_cast<size_t>(b.Spec) >= MC.size())
         return r;
     const TMC& l = MC[b.Spec];
     r.List = b.Spec;
     r.Code = l.Code;
     r.Plan = l.Plan;
-    r.MaxSumBal = size_t(b.Spec) < maxSumBal.size() ? maxSumBal[b.Spec] : 0;
+    r.MaxSumBal = static_cast<size_t>(b.Spec) < maxSumBal.size() ? maxSumBal[b.Spec] : 0;
     const uint32_t n = InUse(l);
     r.Count = n;
     int64_t above = 0;
@@ -70,7 +71,7 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
         r.EdgeSumBal = MB[e].SumBal;
         r.EdgeProfBal = MB[e].ProfBal;
         r.EdgeLgota = ea.Lgota;
-        r.Margin = int32_t(b.SumBal) - int32_t(MB[e].SumBal);
+        r.Margin = static_cast<int32_t>(b.SumBal) - static_cast<int32_t>(MB[e].SumBal);
         r.Decided = DecidedBy(i, e);
     }
     return r;
@@ -100,7 +101,7 @@ bool TakesPart(int32_t app, TMode mode) {
     if (!ValidApp(app))
         return false;
     const TMB& b = MB[app];
-    if (b.Spec < 0 || size_t(b.Spec) >= MC.size())
+    if (b.Spec < 0 || static_cast<size_t>(b.Spec) >= MC.size())
         return false;
     if (mode == TMode::Konk)
         return true;
@@ -166,7 +167,8 @@ std::vector<uint16_t> CatalogueMaxSumBal() {
         for (const TConfNode* g = first; g && !max[k]; g = g->Next) {
             const std::string list = FirstValue(path + Sep + g->Text + Sep + items[k]);
             if (!list.empty())
-                max[k] = uint16_t(100 * (1 + std::count(list.begin(), list.end(), '+')));
+                max[k] =
+                    static_cast<uint16_t>(100 * (1 + std::count(list.begin(), list.end(), '+')));
         }
     }
     return max;
@@ -176,8 +178,8 @@ std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
                                          const std::vector<uint16_t>& maxSumBal) {
     std::vector<TExplainRow> rows;
     for (size_t i = 0; i < MB.size(); ++i)
-        if (MB[i].Abit == abit && ValidApp(int32_t(i)))
-            rows.push_back(Row(int32_t(i), mode, maxSumBal));
+        if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i)))
+            rows.push_back(Row(static_cast<int32_t>(i), mode, maxSumBal));
     bool search = false;
     for (const TExplainRow& r : rows)
         search = search || (!r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal);

@@ -38,7 +38,7 @@
 namespace {
 
 uint32_t InUse(const TMC& l) {
-    return uint32_t(std::min<size_t>(l.Count, l.Items.size()));
+    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
 }
 
 // The fill of a run without the sort: the sort only orders the entries, and the outcome below
@@ -56,36 +56,37 @@ std::array<uint32_t, 5> Rest(int32_t i) {
 }
 
 bool Valid(int32_t i) {
-    return i >= 0 && size_t(i) < MB.size() && MB[i].Abit >= 0 && size_t(MB[i].Abit) < MA.size();
+    return i >= 0 && static_cast<size_t>(i) < MB.size() && MB[i].Abit >= 0 &&
+           static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
 } // namespace
 
-TNeededSearch::TNeededSearch(TMode mode) : mode_(mode) {
-    count_.reserve(MC.size());
-    items_.reserve(MC.size());
+TNeededSearch::TNeededSearch(TMode mode) : Mode_(mode) {
+    Count_.reserve(MC.size());
+    Items_.reserve(MC.size());
     for (const TMC& l : MC) {
-        count_.push_back(l.Count);
-        items_.push_back(l.Items);
+        Count_.push_back(l.Count);
+        Items_.push_back(l.Items);
     }
-    place_.reserve(MA.size());
+    Place_.reserve(MA.size());
     for (const TMA& a : MA)
-        place_.push_back(a.Place);
+        Place_.push_back(a.Place);
 }
 
 void TNeededSearch::PutBack() {
     for (size_t k = 0; k < MC.size(); ++k) {
-        MC[k].Count = count_[k];
-        MC[k].Items = items_[k];
+        MC[k].Count = Count_[k];
+        MC[k].Items = Items_[k];
     }
     for (size_t a = 0; a < MA.size(); ++a)
-        MA[a].Place = place_[a];
+        MA[a].Place = Place_[a];
 }
 
 TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool rerun) {
     MB[app].SumBal = total;
-    if (rerun && mode_ != TMode::Konk)
-        Fill(mode_);
+    if (rerun && Mode_ != TMode::Konk)
+        Fill(Mode_);
     const TMC& l = MC[MB[app].Spec];
     TOutcome o;
     if (l.Plan == 0)
@@ -118,7 +119,7 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool reru
 int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     const uint16_t present = MB[app].SumBal;
     const int32_t s = MB[app].Spec;
-    if (present >= maxSum || s < 0 || size_t(s) >= MC.size() || MC[s].Plan == 0)
+    if (present >= maxSum || s < 0 || static_cast<size_t>(s) >= MC.size() || MC[s].Plan == 0)
         return -1;
 
     // A first guess from the run at hand: one point above the deciding entry's total, or that
@@ -138,11 +139,11 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
 
     // The strict boundary: lo never passes strictly, hi does (maxSum + 1: no total does).
     int32_t lo = present, hi = maxSum + 1;
-    if (At(app, uint16_t(guess), takesPart).Strict) {
+    if (At(app, static_cast<uint16_t>(guess), takesPart).Strict) {
         hi = guess;
         for (int32_t step = 1; hi - step > lo; step *= 2) {
             const int32_t v = hi - step;
-            if (!At(app, uint16_t(v), takesPart).Strict) {
+            if (!At(app, static_cast<uint16_t>(v), takesPart).Strict) {
                 lo = v;
                 break;
             }
@@ -152,7 +153,7 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
         lo = guess;
         for (int32_t step = 1; lo < maxSum; step *= 2) {
             const int32_t v = std::min<int32_t>(lo + step, maxSum);
-            if (At(app, uint16_t(v), takesPart).Strict) {
+            if (At(app, static_cast<uint16_t>(v), takesPart).Strict) {
                 hi = v;
                 break;
             }
@@ -161,7 +162,7 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     }
     while (hi <= maxSum && hi - lo > 1) {
         const int32_t mid = lo + (hi - lo) / 2;
-        if (At(app, uint16_t(mid), takesPart).Strict)
+        if (At(app, static_cast<uint16_t>(mid), takesPart).Strict)
             hi = mid;
         else
             lo = mid;
@@ -172,16 +173,16 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     std::vector<int32_t> ties;
     const std::array<uint32_t, 5> mine = Rest(app);
     for (size_t i = 0; i < MB.size(); ++i) {
-        const int32_t e = int32_t(i);
+        const int32_t e = static_cast<int32_t>(i);
         if (e != app && MB[i].Spec == s && MB[i].SumBal > present && MB[i].SumBal < hi &&
-            Valid(e) && Rest(e) == mine && TakesPart(e, mode_))
+            Valid(e) && Rest(e) == mine && TakesPart(e, Mode_))
             ties.push_back(MB[i].SumBal);
     }
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());
     int32_t found = hi <= maxSum ? hi : -1;
     for (int32_t v : ties)
-        if (At(app, uint16_t(v), takesPart).Pass()) {
+        if (At(app, static_cast<uint16_t>(v), takesPart).Pass()) {
             found = v;
             break;
         }
@@ -194,7 +195,7 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
 int32_t NeededSumBal(int32_t app, TMode mode, uint16_t maxSum) {
     ApplyMode(mode);
     const int32_t s = MB[app].Spec;
-    if (s < 0 || size_t(s) >= MC.size() || RowPasses(app, MC[s]))
+    if (s < 0 || static_cast<size_t>(s) >= MC.size() || RowPasses(app, MC[s]))
         return -1;
     return TNeededSearch(mode).Find(app, maxSum, TakesPart(app, mode));
 }
@@ -204,9 +205,9 @@ int32_t NeededSumBalByScan(int32_t app, TMode mode, uint16_t maxSum) {
     int32_t found = -1;
     ApplyMode(mode);
     const int32_t s = MB[app].Spec;
-    if (s >= 0 && size_t(s) < MC.size() && !RowPasses(app, MC[s]))
+    if (s >= 0 && static_cast<size_t>(s) < MC.size() && !RowPasses(app, MC[s]))
         for (int32_t v = present + 1; v <= maxSum && found < 0; ++v) {
-            MB[app].SumBal = uint16_t(v);
+            MB[app].SumBal = static_cast<uint16_t>(v);
             ApplyMode(mode);
             if (RowPasses(app, MC[s]))
                 found = v;

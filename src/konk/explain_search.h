@@ -25,8 +25,8 @@ private:
     TOutcome At(int32_t app, uint16_t total, bool rerun);
     void PutBack();
 
-    TMode mode_;
-    std::vector<uint32_t> count_;
-    std::vector<std::vector<int32_t>> items_;
-    std::vector<int32_t> place_;
+    TMode Mode_;
+    std::vector<uint32_t> Count_;
+    std::vector<std::vector<int32_t>> Items_;
+    std::vector<int32_t> Place_;
 };

@@ -40,23 +40,23 @@ constexpr int Priorities = 5;
 
 class TPlacement final {
 public:
-    TPlacement() : state_(MB.size(), Ineligible), heaps_(MC.size()) {
+    TPlacement() : State_(MB.size(), Ineligible), Heaps_(MC.size()) {
         for (int p = 0; p <= Priorities; ++p)
-            sets_.emplace_back(p == 0 ? 0 : MB.size());
+            Sets_.emplace_back(p == 0 ? 0 : MB.size());
         IndexApplications();
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
             const TMC& l = MC[k];
-            const uint32_t n = uint32_t(std::min<size_t>(l.Count, l.Items.size()));
+            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
             for (uint32_t s = 0; s < n; ++s) {
-                heaps_[k].push_back({RankKey(l.Items[s]), s});
+                Heaps_[k].push_back({RankKey(l.Items[s]), s});
                 MarkTried(l.Items[s]);
             }
-            std::make_heap(heaps_[k].begin(), heaps_[k].end(), std::greater<>());
+            std::make_heap(Heaps_[k].begin(), Heaps_[k].end(), std::greater<>());
         }
         for (size_t a = 0; a < MA.size(); ++a)
             if (MA[a].Place < 0)
-                PutForward(int32_t(a));
+                PutForward(static_cast<int32_t>(a));
     }
 
     void Run(TPlaceStats& stats) {
@@ -66,67 +66,70 @@ public:
             const int r = Pass(p, stats);
             p = r == -1 ? p + 1 : r;
         }
-        stats.Steps += steps_;
+        stats.Steps += Steps_;
     }
 
 private:
     // Marks the applications that PlacePass would ever look at and groups them by applicant
     // and priority, each group in MB order.
     void IndexApplications() {
-        first_.assign(MA.size() * Priorities + 1, 0);
+        First_.assign(MA.size() * Priorities + 1, 0);
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
-            if (b.Prior < 1 || b.Prior > Priorities || b.Spec < 0 || size_t(b.Spec) >= MC.size() ||
-                b.Abit < 0 || size_t(b.Abit) >= MA.size() || MC[b.Spec].Plan == 0 ||
+            if (b.Prior < 1 || b.Prior > Priorities || b.Spec < 0 ||
+                static_cast<size_t>(b.Spec) >= MC.size() || b.Abit < 0 ||
+                static_cast<size_t>(b.Abit) >= MA.size() || MC[b.Spec].Plan == 0 ||
                 (OnlyOrig && MA[b.Abit].Orig != 1))
                 continue;
-            state_[i] = Untried;
-            ++first_[Group(b) + 1];
+            State_[i] = Untried;
+            ++First_[Group(b) + 1];
         }
-        for (size_t g = 0; g + 1 < first_.size(); ++g)
-            first_[g + 1] += first_[g];
-        apps_.resize(first_.back());
-        slot_.assign(MB.size(), 0);
-        std::vector<uint32_t> fill(first_.begin(), first_.end() - 1);
+        for (size_t g = 0; g + 1 < First_.size(); ++g)
+            First_[g + 1] += First_[g];
+        Apps_.resize(First_.back());
+        Slot_.assign(MB.size(), 0);
+        std::vector<uint32_t> fill(First_.begin(), First_.end() - 1);
         for (size_t i = 0; i < MB.size(); ++i)
-            if (state_[i] == Untried) {
-                slot_[i] = fill[Group(MB[i])]++;
-                apps_[slot_[i]] = uint32_t(i);
+            if (State_[i] == Untried) {
+                Slot_[i] = fill[Group(MB[i])]++;
+                Apps_[Slot_[i]] = static_cast<uint32_t>(i);
             }
-        untried_ = TIndexSet(apps_.size());
-        for (size_t j = 0; j < apps_.size(); ++j)
-            untried_.Insert(j);
+        Untried_ = TIndexSet(Apps_.size());
+        for (size_t j = 0; j < Apps_.size(); ++j)
+            Untried_.Insert(j);
     }
 
-    static size_t Group(const TMB& b) { return size_t(b.Abit) * Priorities + (b.Prior - 1); }
+    static size_t Group(const TMB& b) {
+        return static_cast<size_t>(b.Abit) * Priorities + (b.Prior - 1);
+    }
 
     void MarkTried(int32_t i) {
-        if (i < 0 || size_t(i) >= MB.size() || state_[i] != Untried)
+        if (i < 0 || static_cast<size_t>(i) >= MB.size() || State_[i] != Untried)
             return;
-        state_[i] = Tried;
-        untried_.Erase(slot_[i]);
+        State_[i] = Tried;
+        Untried_.Erase(Slot_[i]);
     }
 
     // The first untried application of group g at position from or later; -1 when none.
     int64_t FirstUntried(size_t g, size_t from) const {
-        const size_t j = untried_.Next(from);
-        return j < first_[g + 1] ? int64_t(apps_[j]) : -1;
+        const size_t j = Untried_.Next(from);
+        return j < First_[g + 1] ? static_cast<int64_t>(Apps_[j]) : -1;
     }
 
     void Offer(int64_t i) {
         if (i < 0)
             return;
-        sets_[MB[i].Prior].Insert(size_t(i));
-        ++steps_;
+        Sets_[MB[i].Prior].Insert(static_cast<size_t>(i));
+        ++Steps_;
     }
 
     // An applicant who stands in no list: the front-most untried application of each
     // priority waits in its set.
     void PutForward(int32_t abit) {
         for (int q = 0; q < Priorities; ++q) {
-            const size_t g = size_t(abit) * Priorities + q;
-            if (first_[g] != first_[g + 1])
-                Offer(FirstUntried(g, first_[g]));
+            const size_t g = static_cast<size_t>(abit) * Priorities + q;
+            if (First_[g] != First_[g + 1])
+                Offer(FirstUntried(g, First_[g]));
         }
     }
 
@@ -135,12 +138,12 @@ private:
     void Placed(int32_t abit, int k) {
         MA[abit].Place = k;
         for (int q = 0; q < Priorities; ++q) {
-            const size_t g = size_t(abit) * Priorities + q;
-            if (first_[g] == first_[g + 1])
+            const size_t g = static_cast<size_t>(abit) * Priorities + q;
+            if (First_[g] == First_[g + 1])
                 continue;
-            const int64_t i = FirstUntried(g, first_[g]);
+            const int64_t i = FirstUntried(g, First_[g]);
             if (i >= 0)
-                sets_[q + 1].Erase(size_t(i));
+                Sets_[q + 1].Erase(static_cast<size_t>(i));
         }
     }
 
@@ -150,41 +153,42 @@ private:
     void Displaced(int32_t abit, int p, size_t at) {
         MA[abit].Place = -1;
         PutForward(abit);
-        const size_t g = size_t(abit) * Priorities + (p - 1);
-        const auto begin = apps_.begin() + first_[g];
-        const auto end = apps_.begin() + first_[g + 1];
-        const size_t from = size_t(std::upper_bound(begin, end, uint32_t(at)) - apps_.begin());
+        const size_t g = static_cast<size_t>(abit) * Priorities + (p - 1);
+        const auto begin = Apps_.begin() + First_[g];
+        const auto end = Apps_.begin() + First_[g + 1];
+        const size_t from = static_cast<size_t>(
+            std::upper_bound(begin, end, static_cast<uint32_t>(at)) - Apps_.begin());
         Offer(FirstUntried(g, from));
     }
 
     int Pass(int p, TPlaceStats& stats) {
         int result = -1;
-        TIndexSet& set = sets_[p];
+        TIndexSet& set = Sets_[p];
         // The set is sought afresh after each step: a displacement puts the displaced
         // applicant's applications forward, and those ahead are met in this pass.
         for (size_t i = set.Next(0); i != TIndexSet::npos; i = set.Next(i + 1)) {
             set.Erase(i);
-            ++steps_;
+            ++Steps_;
             const TMB& b = MB[i];
-            if (state_[i] != Untried || MA[b.Abit].Place >= 0)
+            if (State_[i] != Untried || MA[b.Abit].Place >= 0)
                 continue; // put forward before its applicant was placed
-            MarkTried(int32_t(i));
+            MarkTried(static_cast<int32_t>(i));
             const int k = b.Spec;
             TMC& l = MC[k];
-            THeap& heap = heaps_[k];
-            const TRankKey key = RankKey(int32_t(i));
+            THeap& heap = Heaps_[k];
+            const TRankKey key = RankKey(static_cast<int32_t>(i));
             if (l.Count >= l.Plan) {
                 const TEntry worst = heap.front();
                 const int32_t e = l.Items[worst.Slot];
                 if (!(worst.Key < key)) {
                     // Refused: the applicant's next application of this priority comes next.
-                    Offer(FirstUntried(Group(b), slot_[i] + 1));
+                    Offer(FirstUntried(Group(b), Slot_[i] + 1));
                     continue;
                 }
                 result = MB[e].Prior;
                 ++stats.Displacements;
                 Displaced(MB[e].Abit, p, i);
-                l.Items[worst.Slot] = int32_t(i);
+                l.Items[worst.Slot] = static_cast<int32_t>(i);
                 std::pop_heap(heap.begin(), heap.end(), std::greater<>());
                 heap.back() = {key, worst.Slot};
                 std::push_heap(heap.begin(), heap.end(), std::greater<>());
@@ -195,7 +199,7 @@ private:
                 ++l.Count;
                 if (l.Items.size() < l.Count)
                     l.Items.resize(l.Count, -1);
-                l.Items[l.Count - 1] = int32_t(i);
+                l.Items[l.Count - 1] = static_cast<int32_t>(i);
                 heap.push_back({key, l.Count - 1});
                 std::push_heap(heap.begin(), heap.end(), std::greater<>());
                 Placed(b.Abit, k);
@@ -204,17 +208,17 @@ private:
         return result;
     }
 
-    std::vector<uint8_t> state_;
-    std::vector<TIndexSet> sets_; // by priority; index 0 unused
-    std::vector<THeap> heaps_;    // by list
-    // Group g = applicant * 5 + priority - 1 holds apps_[first_[g] .. first_[g + 1]), in MB
-    // order; slot_[i] is the position of application i there, untried_ the positions of the
+    std::vector<uint8_t> State_;
+    std::vector<TIndexSet> Sets_; // by priority; index 0 unused
+    std::vector<THeap> Heaps_;    // by list
+    // Group g = applicant * 5 + priority - 1 holds Apps_[First_[g] .. First_[g + 1]), in MB
+    // order; Slot_[i] is the position of application i there, Untried_ the positions of the
     // untried ones.
-    std::vector<uint32_t> first_;
-    std::vector<uint32_t> apps_;
-    std::vector<uint32_t> slot_;
-    TIndexSet untried_{0};
-    int64_t steps_ = 0;
+    std::vector<uint32_t> First_;
+    std::vector<uint32_t> Apps_;
+    std::vector<uint32_t> Slot_;
+    TIndexSet Untried_{0};
+    int64_t Steps_ = 0;
 };
 
 } // namespace

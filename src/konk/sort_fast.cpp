@@ -35,7 +35,7 @@ bool Before(const TKeyed& a, const TKeyed& b) {
 
 // Byte t of a key counted from its least significant end, Lo's four bytes first.
 unsigned KeyByte(const TKeyed& k, unsigned t) {
-    return t < 4 ? (k.Lo >> (8 * t)) & 255u : unsigned(k.Hi >> (8 * (t - 4))) & 255u;
+    return t < 4 ? (k.Lo >> (8 * t)) & 255u : static_cast<unsigned>(k.Hi >> (8 * (t - 4))) & 255u;
 }
 
 // Orders keyed by Before. The entries stand in position order, so a stable sort on the key
@@ -104,7 +104,7 @@ void SortListFast(int k) {
     RankKeys(l.Items.data(), n, keys.data());
     keyed.resize(n);
     for (size_t i = 0; i < n; ++i)
-        keyed[i] = {keys[i].Hi, keys[i].Lo, uint32_t(i)};
+        keyed[i] = {keys[i].Hi, keys[i].Lo, static_cast<uint32_t>(i)};
     thread_local std::vector<TKeyed> spare;
     SortKeyed(keyed, spare);
 
@@ -116,12 +116,12 @@ void SortListFast(int k) {
     size.clear();
     for (size_t j = 0; j < n; ++j) {
         if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo) {
-            start.push_back(uint32_t(j));
+            start.push_back(static_cast<uint32_t>(j));
             size.push_back(0);
         }
         heap[j] = keyed[j].Pos;
         ++size.back();
-        group[keyed[j].Pos] = uint32_t(start.size() - 1);
+        group[keyed[j].Pos] = static_cast<uint32_t>(start.size() - 1);
     }
 
     thread_local std::vector<bool> touched; // its heap is no longer sorted
@@ -150,5 +150,5 @@ void SortListFast(int k) {
 
 void SortAllFast() {
     for (size_t k = 0; k < MC.size(); ++k)
-        SortListFast(int(k));
+        SortListFast(static_cast<int>(k));
 }
