@@ -57,7 +57,9 @@ TFormChances::TFormChances(QWidget* parent, const std::array<QString, 3>& captio
     : QWidget(parent, Qt::Window), Captions_(captions) {
     setObjectName("FormChances");
     setWindowTitle(Q(W("Мои шансы")));
+    // Closing it only hides it; it never keeps the program running after the main window.
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -266,6 +268,15 @@ void TFormChances::CopyRow() {
 
 void TFormChances::CopyTable() {
     QApplication::clipboard()->setText(TableText());
+}
+
+// Escape closes the window, as it closes a dialog.
+void TFormChances::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TFormChances::eventFilter(QObject* watched, QEvent* event) {

@@ -196,6 +196,9 @@ private slots:
             if (!r->Pass && r->NeededSumBal >= 0)
                 QVERIFY2(hint.contains(Qs("не хватает %1 балл").arg(r->NeededSumBal - r->SumBal)),
                          qPrintable(hint));
+            // On a full list the row's colour and its hint say the same.
+            if (r->HasEdge)
+                QCOMPARE(IsGreen(Fx.Spec(row)), r->Pass);
             passes = passes || r->Pass;
             fails = fails || !r->Pass;
         }
@@ -260,6 +263,9 @@ private slots:
         // The main window still takes commands while it is open.
         Run("bPrikazOr");
         QCOMPARE(Fx.MessagesQ().last(), Qs("Списки сформированы!"));
+        // Escape closes it.
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
     }
 
     // Opening the window leaves the dataset, the lists and everything on screen as it was;
@@ -357,6 +363,13 @@ private slots:
         Register();
         QCOMPARE(w->Applications(), 2);
         QCOMPARE(Utf(w->Grid()->Cell(1, TFormChances::kHeaderRows + 1)), Qs(kThird));
+        // An application without any specialty has nothing to show, and says so.
+        for (const char* del : {"sbDelSpec1", "sbDelSpec2"})
+            QTest::mouseClick(Ctl<QToolButton>(F(), del), Qt::LeftButton);
+        Register();
+        QCOMPARE(w->Applications(), 0);
+        QCOMPARE(w->Grid()->RowHeight(TFormChances::kHeaderRows), -1);
+        QVERIFY(Ctl<QLabel>(*w, "lChancesNote")->text().contains(Qs("ни одной специальности")));
     }
 
     // Ctrl+C copies the current row as tab-separated text; the context menu also copies the
@@ -392,6 +405,15 @@ private slots:
 
     // Pictures of the hints and of the window, for a person to look at: saved only when
     // ABITRON_GRAB_DIR names a folder (under xvfb-run, where the screen can be grabbed).
+    void pictureBeforeRegistration() {
+        const QString dir = qEnvironmentVariable("ABITRON_GRAB_DIR");
+        if (dir.isEmpty())
+            return;
+        TFormChances* w = OpenChances();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->grab().save(QDir(dir).filePath("chances-empty.png"));
+    }
+
     void pictures_data() {
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("button");
