@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kPad = 10;           // room around a cell's text
-constexpr int kSpecMaxWidth = 300; // a longer specialty name wraps within its cell
+constexpr int kSpecMaxWidth = 250; // a longer specialty name wraps within its cell
 constexpr int kMinRowHeight = 22;
 
 // "1 специальность", "3 специальности", "5 специальностей".
