@@ -43,6 +43,7 @@ void TFormMain::BuildMenu() {
     Designer_->Name(mPrikazKop, "mPrikazKop");
     mKonk = AddItem(mKonkurs, "Все заявления по специальностям");
     Designer_->Name(mKonk, "mKonk");
+    BuildChancesItem();
 
     mHelp = MainMenu->addMenu(Q(W("Справка")));
     Designer_->Name(mHelp, "mHelp");

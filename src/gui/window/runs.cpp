@@ -63,6 +63,7 @@ void TFormMain::mPrikazClick(QObject* sender) {
         ShowOB();
         ShowStat();
         ShowMy();
+        RefreshChances();
     }
     ShowMessage(W("Списки сформированы!"));
 }

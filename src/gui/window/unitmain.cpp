@@ -39,6 +39,7 @@ TFormMain::TFormMain(QWidget* parent)
               ShowOB();
               ShowStat();
               FindReset();
+              RefreshChances();
           },
           [this](const std::string& text) { Status->SetPanelText(1, text); })),
       Views_(std::make_unique<TResultViews>(Components_, *Designer_)) {

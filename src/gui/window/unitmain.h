@@ -30,6 +30,7 @@ class QToolBar;
 class TApplicationPanel;
 class TButtonPages;
 class TDesigner;
+class TFormChances;
 class TResultViews;
 class TStatusBar;
 class TStringGrid;
@@ -96,6 +97,14 @@ public:
     void mPrikazClick(QObject* sender);
     void ResetKonk();
 
+    // --- the user's chances ---
+    // "Мои шансы…": opens the window of the user's chances, or brings it to the front.
+    void mChancesClick(QObject* sender);
+    // The chances window, once it has been opened (none before).
+    TFormChances* FormChances() const;
+    // The open chances window computed again: after every registration and every run.
+    void RefreshChances();
+
     // --- application entry ---
     void FakChange(QObject* sender);
     void SpecChange(QObject* sender);
@@ -140,6 +149,7 @@ protected:
 
 private:
     void BuildMenu();
+    void BuildChancesItem();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();
@@ -167,6 +177,7 @@ private:
     QAction* mPrikazOr = nullptr;
     QAction* mPrikazKop = nullptr;
     QAction* mKonk = nullptr;
+    QAction* mChances = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
@@ -195,6 +206,7 @@ private:
     bool Shown_ = false;          // shown once already
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
+    QPointer<TFormChances> Chances_;
 };
 
 // The program's main window (set while one exists).

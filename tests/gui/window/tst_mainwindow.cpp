@@ -200,9 +200,15 @@ private slots:
                  Ctl<QMenuBar>(w, "MainMenu")->actions().at(1));
         QCOMPARE(Ctl<QMenu>(w, "mHelp")->menuAction(),
                  Ctl<QMenuBar>(w, "MainMenu")->actions().at(2));
-        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->actions(),
+        // The three runs first; the program's own items follow them, apart.
+        const QList<QAction*> konkurs = Ctl<QMenu>(w, "mKonkurs")->actions();
+        QCOMPARE(konkurs.mid(0, 3),
                  (QList<QAction*>{Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"),
                                   Ctl<QAction>(w, "mKonk")}));
+        QCOMPARE(konkurs.size(), 5);
+        QVERIFY(konkurs.at(3)->isSeparator());
+        QCOMPARE(konkurs.at(4), Ctl<QAction>(w, "mChances"));
+        QCOMPARE(konkurs.at(4)->text(), Qs("Мои шансы…"));
     }
 
     void pagesInOrder() {

@@ -1,6 +1,7 @@
 // Exam fields painted for the chosen specialties, and the colour resets of the form.
 #include "conf/store.h"
 #include "entry/scores.h"
+#include "gui/chances/rowhints.h"
 #include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
 #include "gui/widgets/colors.h"
@@ -41,4 +42,5 @@ void TApplicationPanel::ColorMyReset() {
         SetControlColor(FakBox(row), clWindow());
         SetControlColor(SpecBox(row), clWindow());
     }
+    ClearRowHints(*this);
 }

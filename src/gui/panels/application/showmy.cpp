@@ -1,6 +1,7 @@
 // The user's priority rows painted after a competition run: light green where his application
 // passes in that specialty's list, light red where it does not.
 #include "entry/form.h"
+#include "gui/chances/rowhints.h"
 #include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
 #include "gui/widgets/colors.h"
@@ -25,4 +26,5 @@ void TApplicationPanel::ShowMy() {
         SetControlColor(FakBox(row), color);
         SetControlColor(SpecBox(row), color);
     }
+    ShowRowHints(*this, form);
 }
