@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/model.h"
+
 // The character at position v of "0123456789ABCDEF"; "0" for 16 and above.
 char HexDigit(uint8_t v);
 // Decodes one packed field of the given type (0..10); the empty text for any other type.
@@ -15,6 +17,9 @@ std::string DecodeField(int type, const std::string& input);
 void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB);
 // Fills MA and MB from the embedded dataset.
 void LoadData();
+// Puts a dataset read from elsewhere (a dataset folder) in place as LoadData does: MA and MB
+// replaced, every applicant unplaced, and its applications the ones a registration keeps.
+void SetDataset(std::vector<TMA>&& applicants, std::vector<TMB>&& applications);
 // Number of dataset applications the last LoadData kept (one per line of a sound dataset):
 // the registration cuts MB back to it.
 size_t MemoBCount();

@@ -39,6 +39,7 @@ TFormMain::TFormMain(QWidget* parent)
               ShowOB();
               ShowStat();
               FindReset();
+              RunShown_ = false;
           },
           [this](const std::string& text) { Status->SetPanelText(1, text); })),
       Views_(std::make_unique<TResultViews>(Components_, *Designer_)) {
@@ -50,6 +51,7 @@ TFormMain::TFormMain(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(
         Q(W("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по бюджету)")));
+    Caption_ = windowTitle();
     setWindowIcon(ProgramIcon());
 
     BuildMenu();
