@@ -6,6 +6,7 @@
 #include "data/reserve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -26,12 +28,9 @@ struct TTable {
 };
 
 constexpr TTable kTables[] = {
-    {kApplicantsFile, WriteApplicants, false},
-    {kApplicationsFile, WriteApplications, false},
-    {"lists.csv", WriteLists, true},
-    {"reserve.csv", WriteReserve, true},
-    {"stats.csv", WriteStats, true},
-    {"passing.csv", WritePassing, true},
+    {kApplicantsFile, WriteApplicants, false}, {kApplicationsFile, WriteApplications, false},
+    {"lists.csv", WriteLists, true},           {"reserve.csv", WriteReserve, true},
+    {"stats.csv", WriteStats, true},           {"passing.csv", WritePassing, true},
 };
 
 TExportStreamHook& StreamHook() {
@@ -154,9 +153,12 @@ TExportResult WriteExports(const std::string& dir, bool withRun, const TProgress
             return fail(target, "exists and is not a file");
     }
 
+    std::vector<double> weights;
     double total = 0;
-    for (const TTable* t : tables)
-        total += Weight(*t) + 1;
+    for (const TTable* t : tables) {
+        weights.push_back(Weight(*t) + 1);
+        total += weights.back();
+    }
 
     // mkstemp makes a file private to its creator; the exports get the permissions of any
     // new file.
@@ -165,12 +167,16 @@ TExportResult WriteExports(const std::string& dir, bool withRun, const TProgress
     const mode_t mode = 0666 & ~mask;
 
     std::vector<TPending> pending;
-    auto discard = [&pending] {
+    std::vector<int> fds;
+    auto discard = [&pending, &fds] {
+        for (int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+        fds.clear();
         for (const TPending& p : pending)
             if (!p.Renamed)
                 ::unlink(p.Temp.c_str());
     };
-    double done = 0;
     for (const TTable* t : tables) {
         TPending p;
         p.Table = t;
@@ -183,28 +189,46 @@ TExportResult WriteExports(const std::string& dir, bool withRun, const TProgress
         if (fd < 0) {
             const int e = errno;
             discard();
-            return fail(folder / t->Name, "cannot create a file in the folder: " + Reason(e));
+            return fail(p.Target, "cannot create a file in the folder: " + Reason(e));
         }
         p.Temp = temp;
         pending.push_back(p);
+        fds.push_back(fd);
         ::fchmod(fd, mode);
         if (StreamHook()) {
             if (const int other = StreamHook()(t->Name); other >= 0)
                 ::dup2(other, fd);
         }
-        std::string fault;
-        const bool finished = RunWatched([&] { fault = WriteTable(*t, fd); }, progress,
-                                         total > 0 ? done / total : 0);
-        if (!finished) {
+    }
+
+    // The tables only read the data, each its own part of it: they are written side by side.
+    std::vector<std::string> faults(tables.size());
+    std::atomic<double> done{0};
+    const bool finished = RunWatched(
+        [&] {
+            std::vector<std::thread> writers;
+            for (size_t k = 0; k < tables.size(); ++k)
+                writers.emplace_back([&, k] {
+                    faults[k] = WriteTable(*tables[k], fds[k]);
+                    fds[k] = -1; // closed by WriteTable
+                    double d = done.load();
+                    while (!done.compare_exchange_weak(d, d + weights[k])) {
+                    }
+                });
+            for (std::thread& w : writers)
+                w.join();
+        },
+        progress, [&] { return total > 0 ? done.load() / total : 0; });
+    if (!finished) {
+        discard();
+        result.Outcome = TOutcome::Cancelled;
+        return result;
+    }
+    for (size_t k = 0; k < tables.size(); ++k) {
+        if (!faults[k].empty()) {
             discard();
-            result.Outcome = TOutcome::Cancelled;
-            return result;
+            return fail(pending[k].Target, "cannot write: " + faults[k]);
         }
-        if (!fault.empty()) {
-            discard();
-            return fail(p.Target, "cannot write: " + fault);
-        }
-        done += Weight(*t) + 1;
     }
     for (TPending& p : pending) {
         if (::rename(p.Temp.c_str(), p.Target.c_str()) != 0) {

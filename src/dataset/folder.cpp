@@ -119,8 +119,8 @@ TOutcome ReadDatasetFolder(const std::string& dir, TDataset& data, std::vector<s
     std::vector<std::string> found;
     const bool finished = RunWatched(
         [&] {
-            ok = ImportDatasetText(kApplicantsFile, files[0].Data, kApplicationsFile,
-                                   files[1].Data, found);
+            ok = ImportDatasetText(kApplicantsFile, files[0].Data, kApplicationsFile, files[1].Data,
+                                   found);
         },
         progress, kShareUnknown);
     if (finished && ok) {

@@ -11,11 +11,16 @@ constexpr std::chrono::milliseconds kTick{20};
 } // namespace
 
 bool RunWatched(const std::function<void()>& work, const TProgress& progress, double done) {
+    return RunWatched(work, progress, [done] { return done; });
+}
+
+bool RunWatched(const std::function<void()>& work, const TProgress& progress,
+                const std::function<double()>& done) {
     if (!progress) {
         work();
         return true;
     }
-    if (!progress(done))
+    if (!progress(done()))
         return false;
     std::mutex m;
     std::condition_variable cv;
@@ -32,7 +37,7 @@ bool RunWatched(const std::function<void()>& work, const TProgress& progress, do
         if (cancelled)
             continue;
         lock.unlock();
-        cancelled = !progress(done);
+        cancelled = !progress(done());
         lock.lock();
     }
     lock.unlock();

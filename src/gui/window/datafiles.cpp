@@ -60,13 +60,13 @@ std::string JoinNames(const std::vector<std::string>& names) {
 // The importer ends the faults of a file it stopped reading with a line saying so.
 bool SaysMoreNotShown(const std::string& fault) {
     const std::string tail = "further faults not shown";
-    return fault.size() >= tail.size() && fault.compare(fault.size() - tail.size(), tail.size(),
-                                                        tail) == 0;
+    return fault.size() >= tail.size() &&
+           fault.compare(fault.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::string FaultsMessage(const QString& folder, const std::vector<std::string>& faults) {
-    std::string text = W("Данные из папки ") + Quoted(folder) +
-                       W(" не открыты: в файлах найдены ошибки.\n");
+    std::string text =
+        W("Данные из папки ") + Quoted(folder) + W(" не открыты: в файлах найдены ошибки.\n");
     size_t shown = 0, more = 0;
     bool atLeast = false;
     for (const std::string& f : faults) {
@@ -105,8 +105,8 @@ void TFormMain::ShowNewData(const QString& folder) {
     App_->MyState = 1;
     App_->ColorMyReset();
 
-    const std::string counts = W("абитуриентов ") + std::to_string(MA.size()) +
-                               W(", заявлений ") + std::to_string(MB.size());
+    const std::string counts = W("абитуриентов ") + std::to_string(MA.size()) + W(", заявлений ") +
+                               std::to_string(MB.size());
     const std::string lists = W(". Конкурсная ситуация не формировалась");
     if (folder.isEmpty()) {
         Status->SetPanelText(1, W("Встроенные данные: ") + counts + lists);
@@ -166,9 +166,8 @@ void TFormMain::mExportClick(QObject*) {
     const std::string dir = LocalPath(folder);
     const bool withRun = RunShown_;
     const std::vector<std::string> existing = ExistingExports(dir, withRun);
-    if (!existing.empty() &&
-        !AskYesNo(W("В папке ") + Quoted(folder) + W(" уже есть файлы: ") + JoinNames(existing) +
-                  W(".\nЗаменить их?")))
+    if (!existing.empty() && !AskYesNo(W("В папке ") + Quoted(folder) + W(" уже есть файлы: ") +
+                                       JoinNames(existing) + W(".\nЗаменить их?")))
         return;
     TExportResult result;
     {
@@ -192,8 +191,8 @@ void TFormMain::mExportClick(QObject*) {
     case TOutcome::Done:
         break;
     }
-    std::string text = W("Списки сохранены в папку ") + Quoted(folder) + ": " +
-                       JoinNames(result.Written) + ".";
+    std::string text =
+        W("Списки сохранены в папку ") + Quoted(folder) + ": " + JoinNames(result.Written) + ".";
     if (!withRun)
         text += W("\nКонкурсная ситуация не формировалась: сохранены только данные.");
     ShowMessage(text);
