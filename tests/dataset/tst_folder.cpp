@@ -145,14 +145,17 @@ private slots:
             ++runs;
         };
         int told = 0;
-        QVERIFY(RunWatched(slow, [&](double) { return ++told > 0; }, 0.5));
+        QVERIFY(RunWatched(
+            slow, [&](double) { return ++told > 0; }, 0.5));
         QCOMPARE(runs.load(), 1);
         QVERIFY(told >= 2); // told while it went on
         told = 0;
-        QVERIFY(!RunWatched(slow, [&](double) { return ++told < 2; }, 0.5));
+        QVERIFY(!RunWatched(
+            slow, [&](double) { return ++told < 2; }, 0.5));
         QCOMPARE(runs.load(), 2);
         QCOMPARE(told, 2); // not told again after the cancel
-        QVERIFY(!RunWatched(slow, [](double) { return false; }, 0.5));
+        QVERIFY(!RunWatched(
+            slow, [](double) { return false; }, 0.5));
         QCOMPARE(runs.load(), 2);
     }
 

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -194,6 +195,25 @@ private slots:
         QVERIFY(!items[1]->isEnabled()); // the built-in day is loaded
         QCOMPARE(items[2]->text(), Qs("Сохранить списки…"));
         QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    }
+
+    // A long folder name is shortened in the status bar, whose text stays whole on screen; the
+    // caption carries the name in full.
+    void longFolderName() {
+        const QString name = QString(60, QChar(0x0416)); // "ЖЖЖ..."
+        const QString dir = Dir("long") + "/" + name;
+        WriteFolder(dir, kApplicants, kApplications);
+        F().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F()));
+        Open(dir);
+        QVERIFY(F().windowTitle().endsWith(name));
+        QLabel* panel = Ctl<TStatusBar>(F(), "Status")->Panel(1);
+        QVERIFY(panel->text().contains(name.left(39) + QChar(0x2026) + Qs("»")));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <=
+                panel->contentsRect().width() - panel->indent());
+        QCOMPARE(panel->toolTip(), QDir::toNativeSeparators(dir));
+        if (const QByteArray grab = qgetenv("ABITRON_GRAB"); !grab.isEmpty())
+            F().grab().save(QString::fromLocal8Bit(grab));
     }
 
     // A folder dialog cancelled does nothing at all.
