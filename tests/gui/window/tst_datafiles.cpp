@@ -590,6 +590,27 @@ private slots:
         QVERIFY(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
+    // The walk-through of the README: save the built-in day, hand in applicant 2697's original
+    // in the file as a spreadsheet program saves it (byte order mark, CR LF), open the folder,
+    // run the admission order: he is on the list now.
+    void editedDocumentShows() {
+        const QString day = Dir("day");
+        QDir().mkpath(day);
+        Export(day);
+        QByteArray a = ReadText(day + "/applicants.csv");
+        const QByteArray before = QByteArray("338,2697,") + Qs("Дегтярев В.А.").toUtf8() + ",0,";
+        QVERIFY(a.contains(before));
+        a.replace(before, QByteArray("338,2697,") + Qs("Дегтярев В.А.").toUtf8() + ",1,");
+        a.replace("\n", "\r\n");
+        WriteText(day + "/applicants.csv", "\xEF\xBB\xBF" + a);
+        Fx.Messages.clear();
+        Open(day);
+        QVERIFY2(Fx.Messages.empty(), Fx.Messages.empty() ? "" : Fx.Messages[0].c_str());
+        Run("mPrikazOr");
+        QCOMPARE(Q(Grid(kTesList)->Cell(1, 8)), QString("2697"));
+        QCOMPARE(Stat(8), QString("594"));
+    }
+
     // Back to the built-in day: its figures, the caption and the status as start-up's, the
     // item greyed out again.
     void builtInRestored() {
