@@ -1,11 +1,11 @@
 #pragma once
 // Decoder of the packed dataset lines into MA and MB.
+#include "data/model.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "data/model.h"
 
 // The character at position v of "0123456789ABCDEF"; "0" for 16 and above.
 char HexDigit(uint8_t v);
