@@ -6,6 +6,7 @@
 #include "text/cp1251.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -129,6 +130,14 @@ void LoadData(const std::vector<std::string>& linesA, const std::vector<std::str
 
 void LoadData() {
     LoadData(MemoA(), MemoB());
+}
+
+void SetDataset(std::vector<TMA>&& applicants, std::vector<TMB>&& applications) {
+    MA = std::move(applicants);
+    MB = std::move(applications);
+    for (TMA& a : MA)
+        a.Place = -1;
+    gMemoBCount = MB.size();
 }
 
 size_t MemoBCount() {

@@ -1,5 +1,7 @@
 #pragma once
 // Decoder of the packed dataset lines into MA and MB.
+#include "data/model.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,9 @@ std::string DecodeField(int type, const std::string& input);
 void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB);
 // Fills MA and MB from the embedded dataset.
 void LoadData();
+// Puts a dataset read from elsewhere (a dataset folder) in place as LoadData does: MA and MB
+// replaced, every applicant unplaced, and its applications the ones a registration keeps.
+void SetDataset(std::vector<TMA>&& applicants, std::vector<TMB>&& applications);
 // Number of dataset applications the last LoadData kept (one per line of a sound dataset):
 // the registration cuts MB back to it.
 size_t MemoBCount();

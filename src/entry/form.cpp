@@ -20,9 +20,11 @@ std::string CountText(const std::string& text) {
     return text.empty() ? std::string("0") : text;
 }
 
+// The user's applicant is the last one; an "E001" before him (from a dataset that was saved
+// with a registration in it) is an applicant of the data.
 bool IsMine(const TMB& app) {
-    return app.Abit >= 0 && static_cast<size_t>(app.Abit) < MA.size() &&
-           MA[static_cast<size_t>(app.Abit)].RegNom == kMyRegNom;
+    return !MA.empty() && app.Abit >= 0 && static_cast<size_t>(app.Abit) == MA.size() - 1 &&
+           MA.back().RegNom == kMyRegNom;
 }
 
 } // namespace

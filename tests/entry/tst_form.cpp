@@ -315,6 +315,25 @@ private slots:
         QCOMPARE(AppVerdict(-1), TRowVerdict::None);
         QCOMPARE(AppVerdict(int32_t(MB.size())), TRowVerdict::None);
     }
+
+    // A dataset opened from an export may hold an "E001" of an earlier session as its last
+    // applicant, right before the user's own: only the last applicant's applications are his.
+    void anEarlierE001RightBeforeMineIsNotMine() {
+        fx::Lists({1});
+        const int32_t other = fx::Abit(1);
+        fx::App(other, 1, 0, 200, 50);
+        const int32_t earlier = fx::Abit(1);
+        MA[size_t(earlier)].RegNom = kMyRegNom;
+        fx::App(earlier, 1, 0, 250, 50); // holds the place
+        const int32_t me = fx::Abit(1);
+        MA[size_t(me)].RegNom = kMyRegNom;
+        const int32_t mine = fx::App(me, 1, 0, 100, 50);
+        ApplyMode(TMode::PrikazOr);
+        QCOMPARE(AppVerdict(mine), TRowVerdict::Fail);
+        TFormValues f;
+        f.Rows[0].Spec = "L0 - only";
+        QCOMPARE(RowVerdicts(f)[0], TRowVerdict::Fail);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestForm)

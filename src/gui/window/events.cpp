@@ -43,6 +43,9 @@ void TFormMain::FieldExit(QObject* field) {
 }
 
 void TFormMain::WireEvents() {
+    connect(mOpen, &QAction::triggered, this, [this] { mOpenClick(mOpen); });
+    connect(mEmbedded, &QAction::triggered, this, [this] { mEmbeddedClick(mEmbedded); });
+    connect(mExport, &QAction::triggered, this, [this] { mExportClick(mExport); });
     connect(mExit, &QAction::triggered, this, [this] { mExitClick(mExit); });
     connect(mHelpWork, &QAction::triggered, this, [this] { mHelpWorkClick(mHelpWork); });
     connect(mHelpAbout, &QAction::triggered, this, [this] { mHelpAboutClick(mHelpAbout); });

@@ -32,6 +32,18 @@ void TFormMain::BuildMenu() {
 
     mFile = MainMenu->addMenu(Q(W("Файл")));
     Designer_->Name(mFile, "mFile");
+    // The dataset folders' items come before "Выход"; they are no designed components, so the
+    // component list stays as designed.
+    mOpen = AddItem(mFile, "Открыть данные…");
+    mOpen->setObjectName("mOpen");
+    mOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mEmbedded = AddItem(mFile, "Встроенные данные");
+    mEmbedded->setObjectName("mEmbedded");
+    mEmbedded->setEnabled(false);
+    mExport = AddItem(mFile, "Сохранить списки…");
+    mExport->setObjectName("mExport");
+    mExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mFile->addSeparator();
     mExit = AddItem(mFile, "Выход");
     Designer_->Name(mExit, "mExit");
 

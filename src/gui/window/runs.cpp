@@ -63,6 +63,7 @@ void TFormMain::mPrikazClick(QObject* sender) {
         ShowOB();
         ShowStat();
         ShowMy();
+        RunShown_ = true;
         RefreshChances();
     }
     ShowMessage(W("Списки сформированы!"));

@@ -39,6 +39,7 @@ TFormMain::TFormMain(QWidget* parent)
               ShowOB();
               ShowStat();
               FindReset();
+              RunShown_ = false;
               RefreshChances();
           },
           [this](const std::string& text) { Status->SetPanelText(1, text); })),
@@ -51,6 +52,7 @@ TFormMain::TFormMain(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(
         Q(W("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по бюджету)")));
+    Caption_ = windowTitle();
     setWindowIcon(ProgramIcon());
 
     BuildMenu();

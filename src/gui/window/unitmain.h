@@ -68,6 +68,14 @@ public:
     void mHelpWorkClick(QObject* sender);
     void mHelpAboutClick(QObject* sender);
 
+    // --- dataset folders (menu "Файл") ---
+    // Opens a dataset folder in place of the data shown, after checking it completely.
+    void mOpenClick(QObject* sender);
+    // Back to the built-in day.
+    void mEmbeddedClick(QObject* sender);
+    // Writes the data and, after a run, the run's tables into a folder.
+    void mExportClick(QObject* sender);
+
     // --- result views ---
     void HeaderOB();
     void CreateKonkTabs();
@@ -163,6 +171,10 @@ private:
     void PageChanged(int index);
     // Runs the exit handler of a name or certificate count field that the user has left.
     void FieldExit(QObject* field);
+    // After a dataset is put in place: the lists empty and the views as at start-up, the
+    // user's registration dropped (his form kept), the data named in the status bar and the
+    // caption (folder: empty for the built-in day).
+    void ShowNewData(const QString& folder);
 
     TComponentList Components_;
     std::unique_ptr<TDesigner> Designer_;
@@ -172,6 +184,9 @@ private:
     // Menu
     QMenuBar* MainMenu = nullptr;
     QMenu* mFile = nullptr;
+    QAction* mOpen = nullptr;
+    QAction* mEmbedded = nullptr;
+    QAction* mExport = nullptr;
     QAction* mExit = nullptr;
     QMenu* mKonkurs = nullptr;
     QAction* mPrikazOr = nullptr;
@@ -202,6 +217,10 @@ private:
     QPushButton* bPrikazKop = nullptr;
     QPushButton* bKonk = nullptr;
 
+    QString Caption_;             // the window's caption with the built-in day
+    QString DataFolder_;          // the folder the data come from; empty: the built-in day
+    QString LastFolder_;          // where the folder dialogs start
+    bool RunShown_ = false;       // the lists on screen are those of a run
     bool Away_ = false;           // the window lost the activation since it last got it
     bool Shown_ = false;          // shown once already
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus

@@ -18,7 +18,25 @@
 
 TCellMatcher::TCellMatcher(const std::string& text) : Needle_(CapWords(text)) {}
 
+namespace {
+
+// ASCII without blanks, dashes and control characters (numbers, joined numbers, registration
+// numbers) is its own normal form: there is nothing to trim, space or case-map. Most cells of
+// a large list are such, and skipping their copies keeps a search of all lists fast.
+bool OwnNormalForm(const std::string& cell) {
+    for (const char ch : cell) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 32 || c >= 0x80 || c == '-')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool TCellMatcher::Matches(const std::string& cell) const {
+    if (OwnNormalForm(cell))
+        return cell.find(Needle_) != std::string::npos;
     return CapWords(cell).find(Needle_) != std::string::npos;
 }
 

@@ -2,6 +2,8 @@
 // lists, the matching rule, the cells that are never searched, and the quiet cases.
 #include "search_fixture.h"
 
+#include "entry/textnorm.h"
+#include "gui/panels/results/search.h"
 #include "gui/widgets/colors.h"
 
 #include <QTest>
@@ -30,6 +32,8 @@ private slots:
     void visitsAllListsInOrder();
     void matching_data();
     void matching();
+    void matcherIsTheNormalForm_data();
+    void matcherIsTheNormalForm();
     void neverSearchesFixedCellsOrStatistics();
     void notFoundAfterTheWrap();
     void noGridInFrontKeepsTheHit();
@@ -148,6 +152,29 @@ void TestSearch::matching_data() {
                                               << "e001" << false;
     QTest::newRow("sign first") << ",5"
                                 << "4,5" << true;
+}
+
+// The matcher looks for the needle in the normal form of CapWords, also on the cells it reads
+// without a copy (ASCII without blanks and dashes): the two answers never differ.
+void TestSearch::matcherIsTheNormalForm_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    const QStringList typed{"1401", "01", "E001", "e",   "4,5",  " 5",
+                            "-",    "A",  "A B",  "a-b", "Иван", ""};
+    const QStringList cells{"140101",      " 140101", "140101 ", "230101/140106", "E001",
+                            "e001",        "4,5",     "a-b",     "A  B",          "",
+                            "Иванов И.П.", "ABC",     "7\t8",    "x--y"};
+    for (const QString& t : typed)
+        for (const QString& c : cells)
+            QTest::addRow("'%s' in '%s'", qPrintable(t), qPrintable(c)) << t << c;
+}
+
+void TestSearch::matcherIsTheNormalForm() {
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    const TCellMatcher matcher(FromQ(typed));
+    const bool normal = CapWords(FromQ(cell)).find(CapWords(FromQ(typed))) != std::string::npos;
+    QCOMPARE(matcher.Matches(FromQ(cell)), normal);
 }
 
 // A text that begins with a Cyrillic letter matches where a word begins, digits and signs
