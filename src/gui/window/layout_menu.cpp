@@ -43,6 +43,11 @@ void TFormMain::BuildMenu() {
     Designer_->Name(mPrikazKop, "mPrikazKop");
     mKonk = AddItem(mKonkurs, "Все заявления по специальностям");
     Designer_->Name(mKonk, "mKonk");
+    // Not a designed component: the component list, and the names of the tabs created from
+    // its count, stay as they were.
+    mKonkurs->addSeparator();
+    mCharts = AddItem(mKonkurs, "Графики…");
+    mCharts->setObjectName("mCharts");
 
     mHelp = MainMenu->addMenu(Q(W("Справка")));
     Designer_->Name(mHelp, "mHelp");

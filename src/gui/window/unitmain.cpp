@@ -39,6 +39,8 @@ TFormMain::TFormMain(QWidget* parent)
               ShowOB();
               ShowStat();
               FindReset();
+              RunOnScreen_.reset();
+              RedrawCharts();
           },
           [this](const std::string& text) { Status->SetPanelText(1, text); })),
       Views_(std::make_unique<TResultViews>(Components_, *Designer_)) {
@@ -88,6 +90,8 @@ void TFormMain::FormCreate() {
     App_->ResetSpecBoxes();
     App_->MyState = 1;
     Status->SetPanelText(1, W("Конкурсная ситуация не формировалась"));
+    RunOnScreen_.reset();
+    RedrawCharts();
 }
 
 void TFormMain::FormActivate() {

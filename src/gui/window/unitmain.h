@@ -5,12 +5,14 @@
 // thin forwards under their own names.
 #include "gui/panels/results/find.h"
 #include "gui/widgets/components.h"
+#include "konk/mode.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,16 @@ public:
     void mPrikazClick(QObject* sender);
     void ResetKonk();
 
+    // --- charts ---
+    // "Графики…": opens the charts window, or brings it to the front.
+    void mChartsClick(QObject* sender);
+    // The open charts window drawn again from the data; call after anything that changes the
+    // dataset or the lists (a registration, a run, other data).
+    void RedrawCharts();
+    // The run whose lists are on screen; none before the first, after a registration and
+    // with new data.
+    std::optional<TMode> RunOnScreen() const { return RunOnScreen_; }
+
     // --- application entry ---
     void FakChange(QObject* sender);
     void SpecChange(QObject* sender);
@@ -167,6 +179,7 @@ private:
     QAction* mPrikazOr = nullptr;
     QAction* mPrikazKop = nullptr;
     QAction* mKonk = nullptr;
+    QAction* mCharts = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
@@ -190,6 +203,8 @@ private:
     QPushButton* bPrikazOr = nullptr;
     QPushButton* bPrikazKop = nullptr;
     QPushButton* bKonk = nullptr;
+
+    std::optional<TMode> RunOnScreen_;
 
     bool Away_ = false;           // the window lost the activation since it last got it
     bool Shown_ = false;          // shown once already

@@ -200,9 +200,13 @@ private slots:
                  Ctl<QMenuBar>(w, "MainMenu")->actions().at(1));
         QCOMPARE(Ctl<QMenu>(w, "mHelp")->menuAction(),
                  Ctl<QMenuBar>(w, "MainMenu")->actions().at(2));
-        QCOMPARE(Ctl<QMenu>(w, "mKonkurs")->actions(),
+        // The three runs in their order, then, apart, the windows of their own.
+        const QList<QAction*> konkurs = Ctl<QMenu>(w, "mKonkurs")->actions();
+        QCOMPARE(konkurs.mid(0, 3),
                  (QList<QAction*>{Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"),
                                   Ctl<QAction>(w, "mKonk")}));
+        QVERIFY(konkurs.size() > 3 && konkurs[3]->isSeparator());
+        QVERIFY(konkurs.contains(Ctl<QAction>(w, "mCharts")));
     }
 
     void pagesInOrder() {

@@ -1,0 +1,45 @@
+#include "gui/charts/chartstyle.h"
+
+#include "gui/widgets/colors.h"
+#include "gui/widgets/font.h"
+#include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLocale>
+
+QString Tr(const char* utf8) {
+    return Q(W(utf8));
+}
+
+QChartView* MakeChartView(QWidget* parent, const char* name) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundBrush(clWindow());
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setMargins(QMargins(4, 4, 8, 4));
+    chart->setFont(ProgramFont());
+    chart->legend()->setFont(ProgramFont());
+    chart->legend()->setAlignment(Qt::AlignTop);
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    return view;
+}
+
+void ClearChart(QChart* chart) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+QString Decimal(double value) {
+    return QLocale::system().toString(value, 'f', 2);
+}
