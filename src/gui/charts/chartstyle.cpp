@@ -5,7 +5,6 @@
 #include "gui/widgets/qtext.h"
 #include "text/cp1251.h"
 
-#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -27,17 +26,10 @@ QChartView* MakeChartView(QWidget* parent, const char* name) {
     chart->legend()->setAlignment(Qt::AlignTop);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(name));
-    view->setRenderHint(QPainter::Antialiasing);
+    // Bars and the vertical lines are upright rectangles: they need no antialiasing.
+    view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameShape(QFrame::NoFrame);
     return view;
-}
-
-void ClearChart(QChart* chart) {
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
 }
 
 QString Decimal(double value) {

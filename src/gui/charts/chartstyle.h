@@ -1,6 +1,6 @@
 #pragma once
 // The look the two charts share: the window's font and background, the colours of the series,
-// and emptying a chart before it is drawn again.
+// and the chart views.
 #include <QColor>
 #include <QString>
 
@@ -22,7 +22,5 @@ QString Tr(const char* utf8);
 
 // A chart view with the program's font, the window colour behind, no animation, small margins.
 QChartView* MakeChartView(QWidget* parent, const char* name);
-// Removes every series and axis of the chart.
-void ClearChart(QChart* chart);
 // A decimal number with two decimals and the system's separator.
 QString Decimal(double value);

@@ -8,59 +8,100 @@
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalBarSeries>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QValueAxis>
 
 #include <algorithm>
 
-void DrawDemand(QChart* chart, const std::vector<TDemand>& rows, bool filled) {
-    ClearChart(chart);
-    auto* series = new QHorizontalBarSeries;
-    series->setObjectName("Demand");
-    series->setBarWidth(filled ? 0.9 : 0.7);
+namespace {
+
+constexpr int kRowPixels = 22;    // per specialty: its code, or its two bars
+constexpr int kFramePixels = 150; // legend, both value axes with their titles, margins
+
+QBarSet* MakeSet(const char* name, const QString& caption, const QColor& color) {
+    auto* set = new QBarSet(caption);
+    set->setObjectName(QString::fromLatin1(name));
+    set->setColor(color);
+    set->setBorderColor(color.darker(130));
+    return set;
+}
+
+QValueAxis* ValueAxis(const QString& title) {
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat("%.0f");
+    axis->setLabelsFont(ProgramFont());
+    axis->setTitleFont(ProgramFont());
+    axis->setTitleText(title);
+    return axis;
+}
+
+void Refill(QBarSet* set, const QList<qreal>& values) {
+    if (set->count() > 0)
+        set->remove(0, set->count());
+    set->append(values);
+}
+
+} // namespace
+
+TDemandChart::TDemandChart(QChart* chart) : Chart_(chart) {
+    Demand_ = new QHorizontalBarSeries;
+    Demand_->setObjectName("Demand");
+    Demand_->setBarWidth(0.9);
+    Filled_ = new QHorizontalBarSeries;
+    Filled_->setObjectName("Filled");
+    Filled_->setBarWidth(0.9);
+    Apps_ = MakeSet("Apps", Tr("Заявлений на одно место"), chart_colors::Demand);
+    Placed_ = MakeSet("Placed", Tr("Заполнено мест плана, %"), chart_colors::Filled);
+    // Bar series of one chart share each category, the first series lowest: the filled bar
+    // stands under the applications.
+    Demand_->append(Apps_);
+    Filled_->append(Placed_);
+    Chart_->addSeries(Filled_);
+    Chart_->addSeries(Demand_);
+
+    Codes_ = new QBarCategoryAxis;
+    Codes_->setLabelsFont(ProgramFont());
+    Codes_->setTruncateLabels(false);
+    Codes_->setGridLineVisible(false);
+    Chart_->addAxis(Codes_, Qt::AlignLeft);
+    Ratio_ = ValueAxis(
+        Tr("Заявлений на одно место (все заявления любого приоритета, оригиналы и копии)"));
+    Chart_->addAxis(Ratio_, Qt::AlignTop);
+    Percent_ = ValueAxis(Tr("Заполнено мест плана, %"));
+    Percent_->setRange(0, 100);
+    Percent_->setTickCount(6);
+    Percent_->setGridLineVisible(false);
+    Chart_->addAxis(Percent_, Qt::AlignBottom);
+    Demand_->attachAxis(Codes_);
+    Demand_->attachAxis(Ratio_);
+    Filled_->attachAxis(Codes_);
+    Filled_->attachAxis(Percent_);
+}
+
+int TDemandChart::Height(size_t n) {
+    return kFramePixels + kRowPixels * int(n);
+}
+
+void TDemandChart::Draw(const std::vector<TDemand>& rows, bool filled) {
     // The first category stands at the bottom: the most crowded go in last.
-    auto* apps = new QBarSet(Tr("Заявлений на одно место"));
-    apps->setObjectName("Apps");
-    apps->setColor(chart_colors::Demand);
-    apps->setBorderColor(chart_colors::Demand.darker(130));
-    QBarSet* placed = nullptr;
-    if (filled) {
-        placed = new QBarSet(Tr("Зачислено на одно место (1 — план выполнен)"));
-        placed->setObjectName("Placed");
-        placed->setColor(chart_colors::Filled);
-        placed->setBorderColor(chart_colors::Filled.darker(130));
-    }
     QStringList codes;
+    QList<qreal> ratio, percent;
     double most = 1;
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
         codes << Q(r->Code);
-        *apps << r->Ratio;
-        if (placed)
-            *placed << r->Filled;
+        ratio << r->Ratio;
+        percent << r->Filled * 100;
         most = std::max(most, r->Ratio);
     }
-    // Drawn last, the placed bar lies above its specialty's applications.
-    if (placed)
-        series->append(placed);
-    series->append(apps);
-    chart->addSeries(series);
-
-    auto* axisY = new QBarCategoryAxis;
-    axisY->append(codes);
-    axisY->setLabelsFont(ProgramFont());
-    axisY->setGridLineVisible(false);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisY);
-
-    auto* axisX = new QValueAxis;
-    axisX->setRange(0, most * 1.04);
-    axisX->applyNiceNumbers();
-    axisX->setLabelFormat("%.1f");
-    axisX->setLabelsFont(ProgramFont());
-    axisX->setTitleFont(ProgramFont());
-    axisX->setTitleText(Tr("Заявлений на одно место (все заявления любого приоритета, "
-                           "оригиналы и копии)"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    series->attachAxis(axisX);
+    Codes_->setCategories(codes);
+    Refill(Apps_, ratio);
+    Refill(Placed_, percent);
+    Filled_->setVisible(filled);
+    Percent_->setVisible(filled);
+    Ratio_->setRange(0, most * 1.04);
+    Ratio_->setTickCount(9);
+    Ratio_->applyNiceNumbers();
 }
 
 QString DemandHint(const TDemand& d, bool filled) {
@@ -70,6 +111,6 @@ QString DemandHint(const TDemand& d, bool filled) {
                        .arg(d.Plan)
                        .arg(Decimal(d.Ratio));
     if (filled)
-        text += Tr(", зачислено %1").arg(d.Placed);
+        text += Tr(", зачислено %1 (%2% плана)").arg(d.Placed).arg(qRound(d.Filled * 100));
     return text;
 }

@@ -20,8 +20,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -57,13 +60,6 @@ QLabel* MakeCaption(QWidget* parent, const char* name) {
     return label;
 }
 
-QAbstractBarSeries* BarsOf(QChartView* view) {
-    for (QAbstractSeries* s : view->chart()->series())
-        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
-            return bars;
-    return nullptr;
-}
-
 } // namespace
 
 TFormCharts::TFormCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -78,8 +74,11 @@ TFormCharts::TFormCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
     BuildDemandPage();
     BuildTotalsPage();
 
+    // One line high whatever it says, so that the pages keep their size.
     lHint = MakeCaption(this, "lHint");
+    lHint->setWordWrap(false);
     lHint->setText(IdleHint());
+    lHint->setFixedHeight(lHint->sizeHint().height());
     bSavePic = new QPushButton(Tr("Сохранить картинку…"), this);
     bSavePic->setObjectName("bSavePic");
     connect(bSavePic, &QPushButton::clicked, this, [this] { bSavePicClick(); });
@@ -104,11 +103,27 @@ void TFormCharts::BuildDemandPage() {
     TabDemand->setAutoFillBackground(true);
     PageCharts->addTab(TabDemand, Tr("Конкурс по специальностям"));
     lDemand = MakeCaption(TabDemand, "lDemand");
-    chDemand = MakeChartView(TabDemand, "chDemand");
+    // Every code must be readable: the chart is as tall as the specialties need and scrolls,
+    // the most crowded at the top.
+    ScrollDemand = new QScrollArea(TabDemand);
+    ScrollDemand->setObjectName("ScrollDemand");
+    ScrollDemand->setWidgetResizable(true);
+    ScrollDemand->setFrameShape(QFrame::NoFrame);
+    ScrollDemand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chDemand = MakeChartView(nullptr, "chDemand");
+    DemandChart_ = std::make_unique<TDemandChart>(chDemand->chart());
+    for (QAbstractBarSeries* bars : {static_cast<QAbstractBarSeries*>(DemandChart_->Demand()),
+                                     static_cast<QAbstractBarSeries*>(DemandChart_->Filled())})
+        connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet*) {
+            const int row = int(Demand_.size()) - 1 - index;
+            if (on && row >= 0 && row < int(Demand_.size()))
+                ShowHint(DemandHint(Demand_[size_t(row)], Placement()));
+        });
+    ScrollDemand->setWidget(chDemand);
     auto* layout = new QVBoxLayout(TabDemand);
     layout->setContentsMargins(6, 6, 6, 0);
     layout->addWidget(lDemand);
-    layout->addWidget(chDemand, 1);
+    layout->addWidget(ScrollDemand, 1);
 }
 
 void TFormCharts::BuildTotalsPage() {
@@ -128,6 +143,12 @@ void TFormCharts::BuildTotalsPage() {
     });
     lTotals = MakeCaption(TabTotals, "lTotals");
     chTotals = MakeChartView(TabTotals, "chTotals");
+    TotalsChart_ = std::make_unique<TTotalsChart>(chTotals->chart());
+    connect(TotalsChart_->Bars(), &QAbstractBarSeries::hovered, this,
+            [this](bool on, int index, QBarSet*) {
+                if (on)
+                    ShowHint(TotalsHint(Totals_, index));
+            });
     auto* choice = new QHBoxLayout;
     choice->addWidget(lChartSpec);
     choice->addWidget(cChartSpec, 1);
@@ -199,23 +220,18 @@ void TFormCharts::ChooseList(int list) {
 void TFormCharts::DrawDemandPage() {
     Demand_ = DemandBySpec();
     const bool filled = Placement();
-    DrawDemand(chDemand->chart(), Demand_, filled);
+    chDemand->setMinimumHeight(TDemandChart::Height(Demand_.size()));
+    DemandChart_->Draw(Demand_, filled);
     QString text = Tr("Заявлений на одно место по каждой специальности: все заявления любого "
                       "приоритета, с оригиналами и копиями. Вверху — самые востребованные.");
     if (filled)
-        text += Tr(" Зелёная полоса — сколько мест плана заполнил прогон %1 (1 — все места "
-                   "заняты).")
+        text += Tr(" Зелёная полоса — какую долю мест плана заполнил прогон %1 (шкала "
+                   "сверху).")
                     .arg(ModeCaption(*Run_));
     else
         text += Tr(" После прогона «Приказ о зачислении» или «Конкурсная ситуация по "
                    "оригиналам и копиям» рядом появится заполнение плана.");
     lDemand->setText(text);
-    if (QAbstractBarSeries* bars = BarsOf(chDemand))
-        connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet*) {
-            const int row = int(Demand_.size()) - 1 - index;
-            if (on && row >= 0 && row < int(Demand_.size()))
-                ShowHint(DemandHint(Demand_[size_t(row)], Placement()));
-        });
 }
 
 void TFormCharts::DrawTotalsPage() {
@@ -252,12 +268,7 @@ void TFormCharts::DrawTotalsPage() {
     if (Totals_.Apps == 0)
         text << Tr("Заявлений на эту специальность нет.");
     lTotals->setText(text.join(QLatin1Char(' ')));
-    DrawTotals(chTotals->chart(), Totals_, marks);
-    if (QAbstractBarSeries* bars = BarsOf(chTotals))
-        connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet*) {
-            if (on)
-                ShowHint(TotalsHint(Totals_, index));
-        });
+    TotalsChart_->Draw(Totals_, marks);
 }
 
 void TFormCharts::ShowHint(const QString& text) {
@@ -272,6 +283,9 @@ QString TFormCharts::HintText() const {
 
 void TFormCharts::bSavePicClick() {
     QWidget* page = PageCharts->currentWidget();
+    // The demand page is saved whole, also the part scrolled out of sight.
+    const QList<QWidget*> parts =
+        page == TabDemand ? QList<QWidget*>{lDemand, chDemand} : QList<QWidget*>{page};
     const QString name = page == TabDemand || List_ < 0
                              ? Tr("Конкурс по специальностям")
                              : Tr("Баллы %1").arg(Q(MC[size_t(List_)].Code));
@@ -293,10 +307,10 @@ void TFormCharts::bSavePicClick() {
         path += PictureSuffix(format);
     }
     QString reason;
-    if (!WritePicture(page, path, format, &reason)) {
+    if (!WritePicture(parts, path, format, &reason)) {
         ShowMessage(FromQ(Tr("Картинка не сохранена в файл «%1»: %2.")
                               .arg(QDir::toNativeSeparators(path), reason)));
         return;
     }
-    ShowHint(Tr("Картинка сохранена в файл «%1».").arg(QDir::toNativeSeparators(path)));
+    lHint->setText(Tr("Картинка сохранена в файл «%1».").arg(QDir::toNativeSeparators(path)));
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,10 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
+class TDemandChart;
+class TTotalsChart;
 
 class TFormCharts final : public QWidget {
     Q_OBJECT
@@ -47,6 +51,7 @@ public:
     QWidget* TabDemand = nullptr;
     QWidget* TabTotals = nullptr;
     QLabel* lDemand = nullptr;
+    QScrollArea* ScrollDemand = nullptr;
     QChartView* chDemand = nullptr;
     QLabel* lChartSpec = nullptr;
     QComboBox* cChartSpec = nullptr;
@@ -67,6 +72,8 @@ private:
     void ShowHint(const QString& text);
     bool Placement() const;
 
+    std::unique_ptr<TDemandChart> DemandChart_;
+    std::unique_ptr<TTotalsChart> TotalsChart_;
     std::optional<TMode> Run_;
     bool Stale_ = true;   // the data changed while the window was hidden
     bool Picked_ = false; // the user chose the specialty himself

@@ -3,12 +3,15 @@
 #include "gui/charts/chartstyle.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,28 +59,60 @@ QString PictureSuffix(TPictureFormat format) {
     return format == TPictureFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
 }
 
-bool WritePicture(QWidget* widget, const QString& path, TPictureFormat format, QString* reason) {
+namespace {
+
+QSize PictureSize(const QList<QWidget*>& parts) {
+    QSize size;
+    for (const QWidget* w : parts)
+        size = QSize(std::max(size.width(), w->width()), size.height() + w->height());
+    return size;
+}
+
+void Paint(QPainter& painter, const QList<QWidget*>& parts, const QSize& size) {
+    painter.fillRect(QRect(QPoint(0, 0), size), parts.front()->palette().window());
+    int y = 0;
+    for (QWidget* w : parts) {
+        w->render(&painter, QPoint(0, y));
+        y += w->height();
+    }
+}
+
+} // namespace
+
+bool WritePicture(const QList<QWidget*>& parts, const QString& path, TPictureFormat format,
+                  QString* reason) {
+    // Laid out as it will be seen, also when the data changed a moment ago.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize size = PictureSize(parts);
     QByteArray bytes;
+    if (parts.isEmpty() || size.isEmpty()) {
+        *reason = Tr("на странице нечего сохранять");
+        return false;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (format == TPictureFormat::Png) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!widget->grab().save(&buffer, "PNG")) {
+        QPixmap pixmap(size);
+        {
+            QPainter painter(&pixmap);
+            Paint(painter, parts, size);
+        }
+        if (!pixmap.save(&buffer, "PNG")) {
             *reason = Tr("картинку не удалось построить");
             return false;
         }
     } else if (format == TPictureFormat::Svg) {
-        QBuffer buffer(&bytes);
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(widget->size());
-        svg.setViewBox(QRect(QPoint(0, 0), widget->size()));
-        svg.setTitle(widget->window()->windowTitle());
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(parts.front()->window()->windowTitle());
         QPainter painter;
         if (!painter.begin(&svg)) {
             *reason = Tr("картинку не удалось построить");
             return false;
         }
-        widget->render(&painter);
+        Paint(painter, parts, size);
         painter.end();
     } else {
         *reason = Tr("формат не поддерживается");

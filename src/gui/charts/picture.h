@@ -1,5 +1,6 @@
 #pragma once
 // A page of the charts window written to a file, as PNG or SVG.
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -13,7 +14,8 @@ TPictureFormat FilterFormat(const QString& filter);
 // ".png" or ".svg".
 QString PictureSuffix(TPictureFormat format);
 
-// Draws widget into the file at path. The file is replaced only when the whole picture has
-// been written, so a failure leaves an existing file as it was. On failure returns false and
-// tells why in reason, in Russian.
-bool WritePicture(QWidget* widget, const QString& path, TPictureFormat format, QString* reason);
+// Draws the widgets one below the other, each whole, into the file at path. The file is replaced
+// only when the whole picture has been written, so a failure leaves an existing file as it was. On
+// failure returns false and tells why in reason, in Russian.
+bool WritePicture(const QList<QWidget*>& parts, const QString& path, TPictureFormat format,
+                  QString* reason);

@@ -6,7 +6,12 @@
 
 #include <QString>
 
+class QBarCategoryAxis;
+class QBarSet;
 class QChart;
+class QLineSeries;
+class QStackedBarSeries;
+class QValueAxis;
 
 // What the lines mark. PassingLine: the lists on screen hold a run and the list is full.
 struct TTotalsMarks {
@@ -15,7 +20,26 @@ struct TTotalsMarks {
     int32_t MyTotal = -1; // -1: the user has no application to this specialty
 };
 
-void DrawTotals(QChart* chart, const TTotals& totals, const TTotalsMarks& marks);
+// The series and axes are made once and refilled at every drawing (see TDemandChart).
+class TTotalsChart final {
+public:
+    explicit TTotalsChart(QChart* chart);
+
+    void Draw(const TTotals& totals, const TTotalsMarks& marks);
+
+    QStackedBarSeries* Bars() const { return Bars_; }
+
+private:
+    QChart* Chart_;
+    QStackedBarSeries* Bars_;
+    QBarSet* General_;
+    QBarSet* Out_;
+    QBarSet* None_;
+    QLineSeries* Passing_;
+    QLineSeries* Mine_;
+    QBarCategoryAxis* Bins_;
+    QValueAxis* Count_;
+};
 
 // Where a total falls on the bins' category axis: bin n spans n - 0.5 to n + 0.5, and the
 // ten totals of a bin are spread evenly across it.

@@ -22,6 +22,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,17 +38,20 @@ QAbstractBarSeries* Bars(QChartView* view) {
     return nullptr;
 }
 
+// The bar set of this name among the series shown; none when its series is hidden.
 QBarSet* Set(QChartView* view, const char* name) {
-    if (QAbstractBarSeries* b = Bars(view))
-        for (QBarSet* set : b->barSets())
-            if (set->objectName() == QLatin1String(name))
-                return set;
+    for (QAbstractSeries* s : view->chart()->series())
+        if (auto* b = qobject_cast<QAbstractBarSeries*>(s); b && b->isVisible())
+            for (QBarSet* set : b->barSets())
+                if (set->objectName() == QLatin1String(name))
+                    return set;
     return nullptr;
 }
 
+// The line of this name when it is shown.
 QLineSeries* Line(QChartView* view, const char* name) {
     for (QAbstractSeries* s : view->chart()->series())
-        if (s->objectName() == QLatin1String(name))
+        if (s->objectName() == QLatin1String(name) && s->isVisible())
             return qobject_cast<QLineSeries*>(s);
     return nullptr;
 }
@@ -97,7 +101,7 @@ class TestCharts final : public QObject {
         for (auto r = core.rbegin(); r != core.rend(); ++r) {
             codes << Q(r->Code);
             ratios << r->Ratio;
-            placed << r->Filled;
+            placed << r->Filled * 100;
         }
         QCOMPARE(Categories(c.chDemand, Qt::Vertical), codes);
         QCOMPARE(Values(Set(c.chDemand, "Apps")), ratios);
@@ -322,8 +326,17 @@ private slots:
         } else {
             QImage image;
             QVERIFY(image.loadFromData(bytes, "PNG"));
-            QCOMPARE(image.size() / image.devicePixelRatio(),
-                     c.PageCharts->currentWidget()->size());
+            // The demand page whole, the part scrolled out of sight included; the totals page
+            // as it stands (give or take a pixel of layout).
+            const QSize size = image.size() / image.devicePixelRatio();
+            if (page == 0) {
+                QVERIFY(size.height() >= c.chDemand->height());
+                QVERIFY(size.height() > c.ScrollDemand->viewport()->height());
+                QVERIFY(size.width() >= c.chDemand->width());
+            } else {
+                QVERIFY(qAbs(size.width() - c.TabTotals->width()) <= 2);
+                QVERIFY(qAbs(size.height() - c.TabTotals->height()) <= 2);
+            }
         }
         QVERIFY(c.HintText().contains(written));
         // The dialog starts in a named file of the page.
