@@ -137,10 +137,7 @@ void TFormCharts::BuildTotalsPage() {
     cChartSpec->setObjectName("cChartSpec");
     cChartSpec->setMaxVisibleItems(24);
     lChartSpec->setBuddy(cChartSpec);
-    connect(cChartSpec, &QComboBox::activated, this, [this](int index) {
-        Picked_ = true;
-        ChooseList(index);
-    });
+    connect(cChartSpec, &QComboBox::activated, this, [this](int index) { ChooseList(index); });
     lTotals = MakeCaption(TabTotals, "lTotals");
     chTotals = MakeChartView(TabTotals, "chTotals");
     TotalsChart_ = std::make_unique<TTotalsChart>(chTotals->chart());
@@ -212,6 +209,7 @@ void TFormCharts::FillSpecBox() {
 void TFormCharts::ChooseList(int list) {
     if (list < 0 || list >= int(MC.size()))
         return;
+    Picked_ = true;
     List_ = list;
     cChartSpec->setCurrentIndex(list);
     DrawTotalsPage();
@@ -226,7 +224,7 @@ void TFormCharts::DrawDemandPage() {
                       "приоритета, с оригиналами и копиями. Вверху — самые востребованные.");
     if (filled)
         text += Tr(" Зелёная полоса — какую долю мест плана заполнил прогон %1 (шкала "
-                   "сверху).")
+                   "процентов внизу).")
                     .arg(ModeCaption(*Run_));
     else
         text += Tr(" После прогона «Приказ о зачислении» или «Конкурсная ситуация по "

@@ -34,7 +34,8 @@ public:
     // Both pages drawn again from MA, MB and MC.
     void Redraw();
 
-    // The specialty of the page "Баллы" (index into MC), as if the user had chosen it.
+    // The specialty of the page "Баллы" (index into MC), as the user chooses it: it is kept
+    // when the data change.
     void ChooseList(int list);
     int ShownList() const { return List_; }
 
