@@ -163,6 +163,14 @@ void TFormCharts::Follow(std::optional<TMode> run) {
         Redraw();
 }
 
+void TFormCharts::Open() {
+    if (Stale_ && !isVisible())
+        Redraw();
+    show();
+    raise();
+    activateWindow();
+}
+
 void TFormCharts::showEvent(QShowEvent* event) {
     if (Stale_)
         Redraw();

@@ -33,6 +33,9 @@ public:
     void Follow(std::optional<TMode> run);
     // Both pages drawn again from MA, MB and MC.
     void Redraw();
+    // Shows the window in front, drawn afresh when the data changed while it was hidden: drawn
+    // before it is shown, the charts are laid out once, not once more for every change.
+    void Open();
 
     // The specialty of the page "Баллы" (index into MC), as the user chooses it: it is kept
     // when the data change.

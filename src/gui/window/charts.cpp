@@ -8,9 +8,7 @@ void TFormMain::mChartsClick(QObject*) {
     if (!FormCharts)
         new TFormCharts(this);
     FormCharts->Follow(RunOnScreen_);
-    FormCharts->show();
-    FormCharts->raise();
-    FormCharts->activateWindow();
+    FormCharts->Open();
 }
 
 void TFormMain::RedrawCharts() {
