@@ -289,6 +289,21 @@ private slots:
         QVERIFY(c.lTotals->text().contains(Qs("не подавали")));
     }
 
+    // A specialty the user chose himself stays when he registers; the default would move to
+    // his first specialty.
+    void choiceSurvivesRegistration() {
+        TFormCharts& c = Open();
+        c.cChartSpec->setCurrentIndex(12);
+        emit c.cChartSpec->activated(12);
+        FillNamesAndCounts(F());
+        for (QLineEdit* e : Fx.Exams())
+            e->setText("70");
+        QVERIFY(Choose(Fx.Spec(1), AllSpecialties()[3]));
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        QCOMPARE(MyFirstList(), 3);
+        CheckTotals(c, 12, false);
+    }
+
     void save_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("name");    // what the user types
