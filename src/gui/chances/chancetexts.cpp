@@ -106,12 +106,6 @@ std::string Join(const std::vector<std::string>& lines) {
 
 } // namespace
 
-int32_t MyAbit() {
-    if (MA.empty() || MA.back().RegNom != kMyRegNom)
-        return -1;
-    return static_cast<int32_t>(MA.size() - 1);
-}
-
 TMode ModeOfFlags(bool onlyOrig, bool allApps) {
     for (TMode m : kChanceModes) {
         const TModeFlags f = ModeFlags(m);

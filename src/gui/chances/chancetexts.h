@@ -3,16 +3,13 @@
 // of the "Мои шансы" grid, worded from the explanation rows of the core. No Qt: texts are
 // Windows-1251, as everywhere in the program.
 #include "konk/explain.h"
+#include "konk/figures.h" // MyAbit, the user's applicant
 #include "konk/mode.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The user's applicant: the last one of MA when it carries kMyRegNom; -1 before the first
-// registration.
-int32_t MyAbit();
 
 // The mode whose run left these run flags (the lists on screen are that run's).
 TMode ModeOfFlags(bool onlyOrig, bool allApps);

@@ -91,7 +91,7 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
 
 void TFormMain::ShowNewData(const QString& folder) {
     DataFolder_ = folder;
-    RunShown_ = false;
+    RunOnScreen_.reset();
     // The lists empty and every view as the start-up leaves them.
     OnlyOrig = true;
     AllApps = false;
@@ -105,6 +105,7 @@ void TFormMain::ShowNewData(const QString& folder) {
     App_->MyState = 1;
     App_->ColorMyReset();
     RefreshChances(); // an open "Мои шансы" shows that there is no application yet
+    RedrawCharts();
 
     const std::string counts = W("абитуриентов ") + std::to_string(MA.size()) + W(", заявлений ") +
                                std::to_string(MB.size());
@@ -165,7 +166,7 @@ void TFormMain::mExportClick(QObject*) {
         return;
     LastFolder_ = folder;
     const std::string dir = LocalPath(folder);
-    const bool withRun = RunShown_;
+    const bool withRun = RunOnScreen_.has_value();
     const std::vector<std::string> existing = ExistingExports(dir, withRun);
     if (!existing.empty() && !AskYesNo(W("В папке ") + Quoted(folder) + W(" уже есть файлы: ") +
                                        JoinNames(existing) + W(".\nЗаменить их?")))

@@ -56,6 +56,10 @@ void TFormMain::BuildMenu() {
     mKonk = AddItem(mKonkurs, "Все заявления по специальностям");
     Designer_->Name(mKonk, "mKonk");
     BuildChancesItem();
+    // Not a designed component: the component list, and the names of the tabs created from
+    // its count, stay as they were.
+    mCharts = AddItem(mKonkurs, "Графики…");
+    mCharts->setObjectName("mCharts");
 
     mHelp = MainMenu->addMenu(Q(W("Справка")));
     Designer_->Name(mHelp, "mHelp");

@@ -47,14 +47,18 @@ void TFormMain::mPrikazClick(QObject* sender) {
         // The mode is the sender's name without its kind letter: bKonk and mKonk are "Konk".
         const std::string name = ComponentName(sender);
         const std::string mode = name.empty() ? name : name.substr(1);
+        RunOnScreen_.reset();
         if (mode == "PrikazOr") {
+            RunOnScreen_ = TMode::PrikazOr;
             ApplyMode(TMode::PrikazOr, gFastRuns);
             Status->SetPanelText(
                 1, W("Сформирована конкурсная ситуация по оригиналам (приказ о зачислении)"));
         } else if (mode == "PrikazKop") {
+            RunOnScreen_ = TMode::PrikazKop;
             ApplyMode(TMode::PrikazKop, gFastRuns);
             Status->SetPanelText(1, W("Сформирована конкурсная ситуация по оригиналам и копиям"));
         } else if (mode == "Konk") {
+            RunOnScreen_ = TMode::Konk;
             ApplyMode(TMode::Konk, gFastRuns);
             Status->SetPanelText(1, W("Сформированы списки заявлений по специальностям (зеленый "
                                       "цвет соответствует плану приема)"));
@@ -63,8 +67,8 @@ void TFormMain::mPrikazClick(QObject* sender) {
         ShowOB();
         ShowStat();
         ShowMy();
-        RunShown_ = true;
         RefreshChances();
+        RedrawCharts();
     }
     ShowMessage(W("Списки сформированы!"));
 }

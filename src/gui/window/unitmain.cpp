@@ -39,7 +39,8 @@ TFormMain::TFormMain(QWidget* parent)
               ShowOB();
               ShowStat();
               FindReset();
-              RunShown_ = false;
+              RunOnScreen_.reset();
+              RedrawCharts();
               RefreshChances();
           },
           [this](const std::string& text) { Status->SetPanelText(1, text); })),
@@ -91,6 +92,8 @@ void TFormMain::FormCreate() {
     App_->ResetSpecBoxes();
     App_->MyState = 1;
     Status->SetPanelText(1, W("Конкурсная ситуация не формировалась"));
+    RunOnScreen_.reset();
+    RedrawCharts();
 }
 
 void TFormMain::FormActivate() {

@@ -5,12 +5,14 @@
 // thin forwards under their own names.
 #include "gui/panels/results/find.h"
 #include "gui/widgets/components.h"
+#include "konk/mode.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,15 @@ public:
     TFormChances* FormChances() const;
     // The open chances window computed again: after every registration and every run.
     void RefreshChances();
+    // --- charts ---
+    // "Графики…": opens the charts window, or brings it to the front.
+    void mChartsClick(QObject* sender);
+    // The open charts window drawn again from the data; call after anything that changes the
+    // dataset or the lists (a registration, a run, other data).
+    void RedrawCharts();
+    // The run whose lists are on screen; none before the first, after a registration and
+    // with new data.
+    std::optional<TMode> RunOnScreen() const { return RunOnScreen_; }
 
     // --- application entry ---
     void FakChange(QObject* sender);
@@ -193,6 +204,7 @@ private:
     QAction* mPrikazKop = nullptr;
     QAction* mKonk = nullptr;
     QAction* mChances = nullptr;
+    QAction* mCharts = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
@@ -220,7 +232,8 @@ private:
     QString Caption_;             // the window's caption with the built-in day
     QString DataFolder_;          // the folder the data come from; empty: the built-in day
     QString LastFolder_;          // where the folder dialogs start
-    bool RunShown_ = false;       // the lists on screen are those of a run
+    std::optional<TMode> RunOnScreen_;
+
     bool Away_ = false;           // the window lost the activation since it last got it
     bool Shown_ = false;          // shown once already
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus

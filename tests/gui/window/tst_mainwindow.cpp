@@ -205,10 +205,12 @@ private slots:
         QCOMPARE(konkurs.mid(0, 3),
                  (QList<QAction*>{Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"),
                                   Ctl<QAction>(w, "mKonk")}));
-        QCOMPARE(konkurs.size(), 5);
+        QCOMPARE(konkurs.size(), 6);
         QVERIFY(konkurs.at(3)->isSeparator());
         QCOMPARE(konkurs.at(4), Ctl<QAction>(w, "mChances"));
         QCOMPARE(konkurs.at(4)->text(), Qs("Мои шансы…"));
+        QCOMPARE(konkurs.at(5), Ctl<QAction>(w, "mCharts"));
+        QCOMPARE(konkurs.at(5)->text(), Qs("Графики…"));
     }
 
     void pagesInOrder() {
