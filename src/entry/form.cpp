@@ -6,6 +6,7 @@
 #include "data/loader.h"
 #include "entry/rules.h"
 #include "entry/scores.h"
+#include "konk/explain.h"
 #include "konk/konk.h"
 
 #include <algorithm>
@@ -102,16 +103,8 @@ TRowVerdict AppVerdict(int32_t i) {
     if (app.Spec < 0 || static_cast<size_t>(app.Spec) >= MC.size() || app.Abit < 0 ||
         static_cast<size_t>(app.Abit) >= MA.size())
         return TRowVerdict::None;
-    const TMC& list = MC[static_cast<size_t>(app.Spec)];
-    const uint32_t inPlan = std::min<uint32_t>(list.Plan, list.Count);
-    const uint32_t inUse = std::min<uint32_t>(inPlan, static_cast<uint32_t>(list.Items.size()));
-    const int32_t edge = inUse > 0 ? list.Items[inUse - 1] : -1;
-    if (edge >= 0 && static_cast<size_t>(edge) < MB.size())
-        return RanksBelow(i, edge) ? TRowVerdict::Fail : TRowVerdict::Pass;
-    // Nobody within the plan to compete with: the application passes if it takes part at all,
-    // which a copy does not in a run of originals only.
-    const bool copyLeftOut = OnlyOrig && !AllApps && MA[static_cast<size_t>(app.Abit)].Orig == 0;
-    return copyLeftOut ? TRowVerdict::Fail : TRowVerdict::Pass;
+    // The rule the explanations give, so that a row's colour and its explanation never differ.
+    return RowPasses(i, MC[static_cast<size_t>(app.Spec)]) ? TRowVerdict::Pass : TRowVerdict::Fail;
 }
 
 std::array<TRowVerdict, 5> RowVerdicts(const TFormValues& form) {

@@ -50,9 +50,10 @@ void StoreMyRecords(const TFormValues& form, bool first);
 bool CountsInError(const TFormValues& form);
 
 enum class TRowVerdict { None, Pass, Fail };
-// The verdict of application i (index into MB) in its specialty's list after a run: it fails
-// when it ranks below the last entry within the plan; with nobody there to compete with it
-// passes, unless it is a copy in a run of originals only.
+// The verdict of application i (index into MB) in its specialty's list after a run, by the row
+// rule of the explanations (RowPasses): a list with a place left passes it, a plan of 0 fails
+// it, a full list fails it when it ranks below the last entry within the plan. A copy in a run
+// of originals only is judged the same way. None for an application outside the arrays.
 TRowVerdict AppVerdict(int32_t i);
 // The verdict of each priority row after a run: that of the user's application (the trailing
 // ones of MB) whose list code is the row specialty's code; None where he has none.
