@@ -21,12 +21,13 @@ class QToolButton;
 class QWidget;
 class TComponentList;
 class TDesigner;
+class TDropDownList;
 
 // One priority row: "1)" .. "5)", the faculty box, the specialty box, the delete button.
 struct TPriorityRow {
     QLabel* Label = nullptr;
-    QComboBox* Fak = nullptr;
-    QComboBox* Spec = nullptr;
+    TDropDownList* Fak = nullptr;
+    TDropDownList* Spec = nullptr;
     QToolButton* Delete = nullptr;
 };
 

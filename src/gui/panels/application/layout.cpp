@@ -6,6 +6,7 @@
 #include "gui/widgets/comboitems.h"
 #include "gui/widgets/components.h"
 #include "gui/widgets/designer.h"
+#include "gui/widgets/dropdownlist.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/qtext.h"
 #include "text/cp1251.h"

@@ -3,6 +3,7 @@
 
 #include "conf/names.h"
 #include "gui/widgets/comboitems.h"
+#include "gui/widgets/dropdownlist.h"
 #include "gui/widgets/fields.h"
 
 #include <QComboBox>
@@ -13,13 +14,14 @@
 #include <algorithm>
 
 void TApplicationPanel::Wire() {
-    // Only the user's choices: `activated` is never raised by changes made from code.
+    // Only a change of the selection by the user: neither changes made from code nor a pick
+    // of the item a box already shows raise a handler.
     for (const TPriorityRow& r : Rows_) {
-        QComboBox* fak = r.Fak;
-        QComboBox* spec = r.Spec;
+        TDropDownList* fak = r.Fak;
+        TDropDownList* spec = r.Spec;
         QToolButton* del = r.Delete;
-        connect(fak, &QComboBox::activated, this, [this, fak] { FakChange(fak); });
-        connect(spec, &QComboBox::activated, this, [this, spec] { SpecChange(spec); });
+        connect(fak, &TDropDownList::SelectionChanged, this, [this, fak] { FakChange(fak); });
+        connect(spec, &TDropDownList::SelectionChanged, this, [this, spec] { SpecChange(spec); });
         connect(del, &QToolButton::clicked, this, [this, del] { sbDelSpecClick(del); });
     }
     connect(bAdd, &QPushButton::clicked, this, [this] { bAddClick(bAdd); });
