@@ -277,6 +277,46 @@ private slots:
         ExpectRows(IsGreen, IsWindow);
     }
 
+    // A refused registration after a run leaves the rows as the run painted them: the lists
+    // of that run are still on screen. The yellow marks are all it adds.
+    void refusedRegistrationKeepsTheColours_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty surname") << "e101a"
+                                       << "";
+        QTest::newRow("mathematics too low") << "e140n"
+                                             << "20";
+        QTest::newRow("required exam missing") << "e158n"
+                                               << "";
+        QTest::newRow("no marks") << "e174n"
+                                  << "0";
+    }
+    void refusedRegistrationKeepsTheColours() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        FillStrongAndWeak();
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bPrikazKop")->click();
+        ExpectRows(IsGreen, IsRed);
+        if (field == "e174n")
+            for (const char* count : {"e174n", "e175n", "e176n"})
+                Ctl<QLineEdit>(F(), count)->setText("0");
+        else
+            F().findChild<QLineEdit*>(field)->setText(value);
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        QCOMPARE(Fx.MessagesQ().last(), Qs("Проверьте корректность данных в выделенных полях!"));
+        QVERIFY(IsYellow(F().findChild<QLineEdit*>(field)));
+        ExpectRows(IsGreen, IsRed);
+        // Mended and registered, the application is new: the lists are empty, so are the colours.
+        if (field == "e174n")
+            Ctl<QLineEdit>(F(), "e174n")->setText("5");
+        else
+            F().findChild<QLineEdit*>(field)->setText(field == "e101a" ? Qs("Иванов") : "60");
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        QCOMPARE(Fx.MessagesQ().last(), Qs("Изменения в заявлении приняты!"));
+        ExpectRows(IsWindow, IsWindow);
+    }
+
     void registrationClearsTheSearch() {
         F().Find().Grid = Ctl<TStringGrid>(F(), "sgOB");
         F().Find().Row = 3;
