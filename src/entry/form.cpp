@@ -82,18 +82,25 @@ void StoreMyRecords(const TFormValues& form, bool first) {
     MB.insert(MB.end(), apps.begin(), apps.end());
 }
 
-bool CountsInError(const TFormValues& form) {
+TCountsFault CountsFault(const TFormValues& form) {
     const std::string t5 = CountText(form.Count5), t4 = CountText(form.Count4),
                       t3 = CountText(form.Count3);
     // A certificate without marks.
     if (t5 == "0" && t4 == "0" && t3 == "0")
-        return true;
+        return TCountsFault::NoMarks;
     // Counts the field rules let through that still give no average: zero in another
     // spelling ("00"), or too large for the 16-bit counts. Stored, they would make a zero or
     // truncated average. Counts the rules refuse are marked by the rules already.
     const bool digits =
         TestField("e174n", t5) < 2 && TestField("e175n", t4) < 2 && TestField("e176n", t3) < 2;
-    return digits && !AttCountsUsable(t5, t4, t3);
+    if (!digits || AttCountsUsable(t5, t4, t3))
+        return TCountsFault::None;
+    const bool fit = AttCountFits(t5) && AttCountFits(t4) && AttCountFits(t3);
+    return fit ? TCountsFault::NoMarks : TCountsFault::TooLarge;
+}
+
+bool CountsInError(const TFormValues& form) {
+    return CountsFault(form) != TCountsFault::None;
 }
 
 TRowVerdict AppVerdict(int32_t i) {

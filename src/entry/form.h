@@ -44,9 +44,15 @@ std::vector<TMB> MyApplications(const TFormValues& form, int32_t abit);
 // his own appended. Everything is worked out first, so MA and MB change as a whole.
 void StoreMyRecords(const TFormValues& form, bool first);
 
-// True when the three certificate counts (an empty count read as "0") are in error as a
-// whole: no mark at all, or counts of digits that still give no sound average ("00", or too
-// large for the 16-bit counts).
+// What is wrong with the three certificate counts as a whole (an empty count read as "0").
+enum class TCountsFault {
+    None,
+    NoMarks,  // no mark at all: three "0", or zeros in another spelling ("00")
+    TooLarge, // counts of digits beyond what the average can take (kMaxAttCount)
+};
+// Counts the field rules refuse on their own (not digits) are left to the rules: None.
+TCountsFault CountsFault(const TFormValues& form);
+// True when the counts are in error as a whole (CountsFault is not None).
 bool CountsInError(const TFormValues& form);
 
 enum class TRowVerdict { None, Pass, Fail };

@@ -15,6 +15,7 @@
 
 Q_DECLARE_METATYPE(TMode)
 Q_DECLARE_METATYPE(TRowVerdict)
+Q_DECLARE_METATYPE(TCountsFault)
 
 namespace {
 
@@ -182,40 +183,42 @@ private slots:
         QTest::addColumn<QString>("t4");
         QTest::addColumn<QString>("t3");
         QTest::addColumn<bool>("inError");
+        QTest::addColumn<TCountsFault>("fault");
+        using F = TCountsFault;
         QTest::newRow("marks given") << "4"
                                      << "1"
-                                     << "3" << false;
+                                     << "3" << false << F::None;
         QTest::newRow("one three") << "0"
                                    << "0"
-                                   << "1" << false;
+                                   << "1" << false << F::None;
         QTest::newRow("no marks") << "0"
                                   << "0"
-                                  << "0" << true;
+                                  << "0" << true << F::NoMarks;
         QTest::newRow("all empty: no marks") << ""
                                              << ""
-                                             << "" << true;
+                                             << "" << true << F::NoMarks;
         QTest::newRow("empty and zeros") << ""
                                          << "0"
-                                         << "" << true;
+                                         << "" << true << F::NoMarks;
         QTest::newRow("empty beside a mark") << ""
                                              << "2"
-                                             << "" << false;
+                                             << "" << false << F::None;
         QTest::newRow("zero written long") << "00"
                                            << "0"
-                                           << "0" << true;
+                                           << "0" << true << F::NoMarks;
         QTest::newRow("beyond 16 bits") << "65536"
                                         << "0"
-                                        << "1" << true;
+                                        << "1" << true << F::TooLarge;
         QTest::newRow("largest counts") << "65535"
                                         << "65535"
-                                        << "65535" << false;
+                                        << "65535" << false << F::None;
         // The field rules mark a count that is no number; the counts as a whole are not.
         QTest::newRow("letters") << "abc"
                                  << "0"
-                                 << "0" << false;
+                                 << "0" << false << F::None;
         QTest::newRow("minus sign") << "-1"
                                     << "1"
-                                    << "0" << false;
+                                    << "0" << false << F::None;
     }
 
     void counts() {
@@ -223,11 +226,13 @@ private slots:
         QFETCH(QString, t4);
         QFETCH(QString, t3);
         QFETCH(bool, inError);
+        QFETCH(TCountsFault, fault);
         TFormValues f;
         f.Count5 = Cp(t5);
         f.Count4 = Cp(t4);
         f.Count3 = Cp(t3);
         QCOMPARE(CountsInError(f), inError);
+        QCOMPARE(CountsFault(f), fault);
     }
 
     // Lists L0 (plan 1) and L1 (plan 2); the user ("E001", the last applicant) names L0 with
