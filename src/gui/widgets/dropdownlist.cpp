@@ -95,10 +95,12 @@ bool TDropDownList::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && ItemTextTip_) {
         const QString tip = ShownTip();
         const auto* help = static_cast<QHelpEvent*>(e);
-        if (tip.isEmpty())
+        if (tip.isEmpty()) {
             QToolTip::hideText();
-        else
+            e->ignore();
+        } else {
             QToolTip::showText(help->globalPos(), tip, this);
+        }
         return true;
     }
     return QComboBox::event(e);

@@ -2,11 +2,17 @@
 #include "gui/panels/application/apppanel.h"
 
 #include "conf/names.h"
+#include "entry/advice.h"
+#include "entry/rules.h"
+#include "entry/scores.h"
+#include "gui/panels/application/tips.h"
 #include "gui/widgets/comboitems.h"
 #include "gui/widgets/dropdownlist.h"
 #include "gui/widgets/fields.h"
+#include "gui/widgets/qtext.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -38,6 +44,16 @@ void TApplicationPanel::FillLists() {
     }
     TComboBoxItems benefits(c185i);
     FillBox(benefits, CatalogueNames().BenefitsPath);
+    ShowRules();
+}
+
+// Each exam field and its label tell the field's bounds before any check.
+void TApplicationPanel::ShowRules() {
+    for (size_t i = 0; i < Exams_.size(); ++i) {
+        const QString tip = Q(RuleTip(ReadTest(EkzNames[i])));
+        Tips_->SetRest(Exams_[i], tip);
+        Tips_->SetRest(ExamLabels_[i], tip);
+    }
 }
 
 void TApplicationPanel::ResetSpecBoxes() {
