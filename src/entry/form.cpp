@@ -6,6 +6,7 @@
 #include "data/loader.h"
 #include "entry/rules.h"
 #include "entry/scores.h"
+#include "konk/explain.h"
 #include "konk/konk.h"
 
 #include <algorithm>
@@ -83,18 +84,25 @@ void StoreMyRecords(const TFormValues& form, bool first) {
     MB.insert(MB.end(), apps.begin(), apps.end());
 }
 
-bool CountsInError(const TFormValues& form) {
+TCountsFault CountsFault(const TFormValues& form) {
     const std::string t5 = CountText(form.Count5), t4 = CountText(form.Count4),
                       t3 = CountText(form.Count3);
     // A certificate without marks.
     if (t5 == "0" && t4 == "0" && t3 == "0")
-        return true;
+        return TCountsFault::NoMarks;
     // Counts the field rules let through that still give no average: zero in another
     // spelling ("00"), or too large for the 16-bit counts. Stored, they would make a zero or
     // truncated average. Counts the rules refuse are marked by the rules already.
     const bool digits =
         TestField("e174n", t5) < 2 && TestField("e175n", t4) < 2 && TestField("e176n", t3) < 2;
-    return digits && !AttCountsUsable(t5, t4, t3);
+    if (!digits || AttCountsUsable(t5, t4, t3))
+        return TCountsFault::None;
+    const bool fit = AttCountFits(t5) && AttCountFits(t4) && AttCountFits(t3);
+    return fit ? TCountsFault::NoMarks : TCountsFault::TooLarge;
+}
+
+bool CountsInError(const TFormValues& form) {
+    return CountsFault(form) != TCountsFault::None;
 }
 
 TRowVerdict AppVerdict(int32_t i) {
@@ -104,16 +112,8 @@ TRowVerdict AppVerdict(int32_t i) {
     if (app.Spec < 0 || static_cast<size_t>(app.Spec) >= MC.size() || app.Abit < 0 ||
         static_cast<size_t>(app.Abit) >= MA.size())
         return TRowVerdict::None;
-    const TMC& list = MC[static_cast<size_t>(app.Spec)];
-    const uint32_t inPlan = std::min<uint32_t>(list.Plan, list.Count);
-    const uint32_t inUse = std::min<uint32_t>(inPlan, static_cast<uint32_t>(list.Items.size()));
-    const int32_t edge = inUse > 0 ? list.Items[inUse - 1] : -1;
-    if (edge >= 0 && static_cast<size_t>(edge) < MB.size())
-        return RanksBelow(i, edge) ? TRowVerdict::Fail : TRowVerdict::Pass;
-    // Nobody within the plan to compete with: the application passes if it takes part at all,
-    // which a copy does not in a run of originals only.
-    const bool copyLeftOut = OnlyOrig && !AllApps && MA[static_cast<size_t>(app.Abit)].Orig == 0;
-    return copyLeftOut ? TRowVerdict::Fail : TRowVerdict::Pass;
+    // The rule the explanations give, so that a row's colour and its explanation never differ.
+    return RowPasses(i, MC[static_cast<size_t>(app.Spec)]) ? TRowVerdict::Pass : TRowVerdict::Fail;
 }
 
 std::array<TRowVerdict, 5> RowVerdicts(const TFormValues& form) {

@@ -44,15 +44,22 @@ std::vector<TMB> MyApplications(const TFormValues& form, int32_t abit);
 // his own appended. Everything is worked out first, so MA and MB change as a whole.
 void StoreMyRecords(const TFormValues& form, bool first);
 
-// True when the three certificate counts (an empty count read as "0") are in error as a
-// whole: no mark at all, or counts of digits that still give no sound average ("00", or too
-// large for the 16-bit counts).
+// What is wrong with the three certificate counts as a whole (an empty count read as "0").
+enum class TCountsFault {
+    None,
+    NoMarks,  // no mark at all: three "0", or zeros in another spelling ("00")
+    TooLarge, // counts of digits beyond what the average can take (kMaxAttCount)
+};
+// Counts the field rules refuse on their own (not digits) are left to the rules: None.
+TCountsFault CountsFault(const TFormValues& form);
+// True when the counts are in error as a whole (CountsFault is not None).
 bool CountsInError(const TFormValues& form);
 
 enum class TRowVerdict { None, Pass, Fail };
-// The verdict of application i (index into MB) in its specialty's list after a run: it fails
-// when it ranks below the last entry within the plan; with nobody there to compete with it
-// passes, unless it is a copy in a run of originals only.
+// The verdict of application i (index into MB) in its specialty's list after a run, by the row
+// rule of the explanations (RowPasses): a list with a place left passes it, a plan of 0 fails
+// it, a full list fails it when it ranks below the last entry within the plan. A copy in a run
+// of originals only is judged the same way. None for an application outside the arrays.
 TRowVerdict AppVerdict(int32_t i);
 // The verdict of each priority row after a run: that of the user's application (the trailing
 // ones of MB) whose list code is the row specialty's code; None where he has none.

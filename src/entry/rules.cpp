@@ -31,15 +31,18 @@ const std::vector<TCharTable>& SingleTables() {
     return tables;
 }
 
-// True when value passes the positional mask; value is the text already filtered by it.
-bool FitsMask(const std::string& value, const std::string& mask) {
+// True when value passes the positional mask; value is the text already filtered by it. bad
+// gets the first character out of place (none when the length is wrong).
+bool FitsMask(const std::string& value, const std::string& mask, char& bad) {
     if (value.size() % mask.size() != 0)
         return false;
     const std::vector<TCharTable>& single = SingleTables();
     for (size_t i = 0; i < value.size(); ++i) {
         const auto m = static_cast<unsigned char>(mask[i % mask.size()]);
-        if (!InTable(single[m], value[i]))
+        if (!InTable(single[m], value[i])) {
+            bad = value[i];
             return false;
+        }
     }
     return true;
 }
@@ -91,40 +94,62 @@ TTest ReadTest(const std::string& name) {
     return rule;
 }
 
-int TestValue(const TTest& rule, const std::string& input) {
+TFieldCheck CheckValue(const TTest& rule, const std::string& input) {
+    TFieldCheck check;
     if (rule.Level.empty())
-        return 1;
+        return check;
     std::string levels = rule.Level;
     std::string element;
     SplitFirst(levels, element);
-    int level = LevelOf(element);
+    check.Level = LevelOf(element);
+    const auto fail = [&check](TFieldFault fault) {
+        if (check.Level >= 2)
+            check.Fault = fault;
+        return check;
+    };
     if (input.empty())
-        return level;
+        return fail(TFieldFault::Missing);
     if (!levels.empty()) {
         SplitFirst(levels, element);
-        level = LevelOf(element);
+        check.Level = LevelOf(element);
     }
-    if (level < 2)
-        return level;
+    if (check.Level < 2)
+        return check;
 
     if (!rule.Chars.empty()) {
         const TCharTable allowed = PatternTable(rule.Chars);
         for (const char c : input)
-            if (!InTable(allowed, c))
-                return level;
+            if (!InTable(allowed, c)) {
+                check.Bad = c;
+                return fail(TFieldFault::Chars);
+            }
     }
     std::string value = input;
     if (!rule.Mask.empty()) {
         value = FilterChars(value, rule.Mask);
-        if (!FitsMask(value, rule.Mask))
-            return level;
+        if (!FitsMask(value, rule.Mask, check.Bad))
+            return fail(TFieldFault::Mask);
     }
+    check.Value = value;
     int order = 0;
-    if (!rule.Min.empty() && (!CompareBound(value, rule.Min, order) || order < 0))
-        return level;
-    if (!rule.Max.empty() && (!CompareBound(value, rule.Max, order) || order > 0))
-        return level;
-    return 1;
+    if (!rule.Min.empty()) {
+        if (!CompareBound(value, rule.Min, order))
+            return fail(TFieldFault::NoNumber);
+        if (order < 0)
+            return fail(TFieldFault::Min);
+    }
+    if (!rule.Max.empty()) {
+        if (!CompareBound(value, rule.Max, order))
+            return fail(TFieldFault::NoNumber);
+        if (order > 0)
+            return fail(TFieldFault::Max);
+    }
+    check.Level = 1;
+    return check;
+}
+
+int TestValue(const TTest& rule, const std::string& input) {
+    return CheckValue(rule, input).Level;
 }
 
 int TestField(const std::string& name, const std::string& value) {

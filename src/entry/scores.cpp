@@ -21,7 +21,7 @@ uint16_t Count16(const std::string& text) {
 }
 
 bool FitsCount(const std::string& text, int32_t& value) {
-    return DecimalToInt32(Trim(text), value) && value >= 0 && value <= UINT16_MAX;
+    return DecimalToInt32(Trim(text), value) && value >= 0 && value <= kMaxAttCount;
 }
 
 int32_t ScoreOf(const TEkzBal& ekzBal, const std::string& name) {
@@ -37,6 +37,11 @@ uint16_t AttAverage(const std::string& t5, const std::string& t4, const std::str
         return 0;
     const long double avg = (5.0L * x + 4.0L * y + 3.0L * z) / sum * 100.0L;
     return static_cast<uint16_t>(std::nearbyint(avg));
+}
+
+bool AttCountFits(const std::string& text) {
+    int32_t v = 0;
+    return FitsCount(text, v);
 }
 
 bool AttCountsUsable(const std::string& t5, const std::string& t4, const std::string& t3) {

@@ -15,8 +15,13 @@ inline constexpr std::array<const char*, 8> EkzNames = {"e140n", "e143n", "e146n
 // unsigned value): (5x + 4y + 3z) / (x + y + z) * 100, an exact half rounded to even.
 // 0 when the counts sum to 0; AttCountsUsable tells beforehand whether the result is sound.
 uint16_t AttAverage(const std::string& t5, const std::string& t4, const std::string& t3);
-// True when the three count texts, trimmed, are integers from 0 to 65535 (leading zeros
-// allowed) whose sum is above 0, so that AttAverage neither divides by zero nor truncates.
+// The largest count of one mark the average can take (the counts are 16-bit).
+inline constexpr int32_t kMaxAttCount = UINT16_MAX;
+// True when the count text, trimmed, is an integer from 0 to kMaxAttCount (leading zeros
+// allowed).
+bool AttCountFits(const std::string& text);
+// True when the three count texts fit (AttCountFits) and sum to more than 0, so that
+// AttAverage neither divides by zero nor truncates.
 bool AttCountsUsable(const std::string& t5, const std::string& t4, const std::string& t3);
 
 // The text of an exam field by component name; "0" for a name that is no exam field.

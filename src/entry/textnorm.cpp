@@ -52,10 +52,20 @@ std::string DashSpace(const std::string& text) {
 
 std::string NormFIO(const std::string& text) {
     std::string t = CapWords(text);
-    t = FilterChars(t, "& -");
+    t = FilterChars(t, kFIOChars);
     t = TrimLeftChar('-', t);
     t = TrimRightChar('-', t);
     return Trim(t);
+}
+
+std::string FIODropped(const std::string& text) {
+    const TCharTable kept = PatternTable(kFIOChars);
+    std::string out;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > 32 && !InTable(kept, c) &&
+            out.find(c) == std::string::npos)
+            out += c;
+    return out;
 }
 
 std::string TrimLeftChar(char ch, const std::string& text) {

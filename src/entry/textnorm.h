@@ -11,9 +11,15 @@ std::string OneSpace(const std::string& text);
 // Once any hyphen stands after a blank, every hyphen gets a blank after it (dashes);
 // otherwise blanks right after hyphens go (joining hyphens).
 std::string DashSpace(const std::string& text);
-// The clean form of a surname, first name or patronymic: capitalised, only Cyrillic letters,
-// blanks and hyphens, no hyphens at the ends, trimmed.
+// The pattern of the characters a clean name keeps: Cyrillic letters, blank and hyphen.
+inline constexpr const char* kFIOChars = "& -";
+// The clean form of a surname, first name or patronymic: capitalised, only the characters of
+// kFIOChars, no hyphens at the ends, trimmed.
 std::string NormFIO(const std::string& text);
+// The characters NormFIO drops from text because kFIOChars does not allow them, each once, in
+// the order of their first occurrence; blanks, control characters, a change of case and the
+// hyphens tidied at the ends are no loss and do not count.
+std::string FIODropped(const std::string& text);
 // Removes ch from the front (TrimLeftChar) or the end (TrimRightChar) as long as it is there.
 std::string TrimLeftChar(char ch, const std::string& text);
 std::string TrimRightChar(char ch, const std::string& text);

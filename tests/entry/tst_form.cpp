@@ -5,6 +5,7 @@
 #include "data/loader.h"
 #include "entry/form.h"
 #include "entry/scores.h"
+#include "konk/explain.h"
 #include "konk/mode.h"
 #include "support/core_state.h"
 #include "support/small_dataset.h"
@@ -14,6 +15,7 @@
 
 Q_DECLARE_METATYPE(TMode)
 Q_DECLARE_METATYPE(TRowVerdict)
+Q_DECLARE_METATYPE(TCountsFault)
 
 namespace {
 
@@ -181,40 +183,42 @@ private slots:
         QTest::addColumn<QString>("t4");
         QTest::addColumn<QString>("t3");
         QTest::addColumn<bool>("inError");
+        QTest::addColumn<TCountsFault>("fault");
+        using F = TCountsFault;
         QTest::newRow("marks given") << "4"
                                      << "1"
-                                     << "3" << false;
+                                     << "3" << false << F::None;
         QTest::newRow("one three") << "0"
                                    << "0"
-                                   << "1" << false;
+                                   << "1" << false << F::None;
         QTest::newRow("no marks") << "0"
                                   << "0"
-                                  << "0" << true;
+                                  << "0" << true << F::NoMarks;
         QTest::newRow("all empty: no marks") << ""
                                              << ""
-                                             << "" << true;
+                                             << "" << true << F::NoMarks;
         QTest::newRow("empty and zeros") << ""
                                          << "0"
-                                         << "" << true;
+                                         << "" << true << F::NoMarks;
         QTest::newRow("empty beside a mark") << ""
                                              << "2"
-                                             << "" << false;
+                                             << "" << false << F::None;
         QTest::newRow("zero written long") << "00"
                                            << "0"
-                                           << "0" << true;
+                                           << "0" << true << F::NoMarks;
         QTest::newRow("beyond 16 bits") << "65536"
                                         << "0"
-                                        << "1" << true;
+                                        << "1" << true << F::TooLarge;
         QTest::newRow("largest counts") << "65535"
                                         << "65535"
-                                        << "65535" << false;
+                                        << "65535" << false << F::None;
         // The field rules mark a count that is no number; the counts as a whole are not.
         QTest::newRow("letters") << "abc"
                                  << "0"
-                                 << "0" << false;
+                                 << "0" << false << F::None;
         QTest::newRow("minus sign") << "-1"
                                     << "1"
-                                    << "0" << false;
+                                    << "0" << false << F::None;
     }
 
     void counts() {
@@ -222,11 +226,13 @@ private slots:
         QFETCH(QString, t4);
         QFETCH(QString, t3);
         QFETCH(bool, inError);
+        QFETCH(TCountsFault, fault);
         TFormValues f;
         f.Count5 = Cp(t5);
         f.Count4 = Cp(t4);
         f.Count3 = Cp(t3);
         QCOMPARE(CountsInError(f), inError);
+        QCOMPARE(CountsFault(f), fault);
     }
 
     // Lists L0 (plan 1) and L1 (plan 2); the user ("E001", the last applicant) names L0 with
@@ -244,10 +250,12 @@ private slots:
             << TMode::PrikazOr << 1 << 250 << 200 << V::Pass << V::Pass;
         QTest::newRow("below the holder")
             << TMode::PrikazOr << 1 << 150 << 200 << V::Fail << V::Pass;
-        // Today's rule for a copy among originals: compared with a full list, left out of an
-        // empty one.
-        QTest::newRow("a copy in a run of originals")
-            << TMode::PrikazOr << 0 << 250 << 200 << V::Pass << V::Fail;
+        // A copy takes no part in the order of enrolment, yet it is painted by the same rule as
+        // an original: against the full L0 by comparison, in the empty L1 as passing.
+        QTest::newRow("a copy in a run of originals, above")
+            << TMode::PrikazOr << 0 << 250 << 200 << V::Pass << V::Pass;
+        QTest::newRow("a copy in a run of originals, below")
+            << TMode::PrikazOr << 0 << 150 << 200 << V::Fail << V::Pass;
         QTest::newRow("a copy with copies")
             << TMode::PrikazKop << 0 << 150 << 200 << V::Fail << V::Pass;
         QTest::newRow("listing: a copy takes part")
@@ -284,20 +292,69 @@ private slots:
         QCOMPARE(v[4], TRowVerdict::None);
     }
 
-    // Today's rule compares with the last entry within the plan even when the list has places
-    // left: below that entry is a fail although a place is vacant.
-    void belowTheLastOfAListWithVacancies() {
-        fx::Lists({3});
+    // A list with a place left lets everyone in: ranking below its last entry is no fail while
+    // a place is vacant. Full, the last entry within the plan decides; a plan of 0 admits nobody.
+    // The user's application (sum 150) and another one (sum 200) name the one list.
+    void vacancies_data() {
+        QTest::addColumn<TMode>("mode");
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<int>("myOrig");
+        QTest::addColumn<TRowVerdict>("verdict");
+        using V = TRowVerdict;
+        QTest::newRow("order, vacancy, below the last")
+            << TMode::PrikazOr << 3 << 0 << V::Pass; // the copy is left out: one entry of 3
+        QTest::newRow("order, full, below the last") << TMode::PrikazOr << 1 << 0 << V::Fail;
+        QTest::newRow("order, vacancy, original") << TMode::PrikazOr << 3 << 1 << V::Pass;
+        QTest::newRow("copies, vacancy: he is in the list")
+            << TMode::PrikazKop << 3 << 0 << V::Pass;
+        QTest::newRow("copies, full") << TMode::PrikazKop << 1 << 1 << V::Fail;
+        QTest::newRow("listing, full: he is beyond") << TMode::Konk << 1 << 1 << V::Fail;
+        QTest::newRow("listing, exactly full: he is the last") << TMode::Konk << 2 << 1 << V::Pass;
+        QTest::newRow("order, plan 0") << TMode::PrikazOr << 0 << 1 << V::Fail;
+        QTest::newRow("copies, plan 0") << TMode::PrikazKop << 0 << 1 << V::Fail;
+        QTest::newRow("listing, plan 0") << TMode::Konk << 0 << 1 << V::Fail;
+    }
+    void vacancies() {
+        QFETCH(TMode, mode);
+        QFETCH(int, plan);
+        QFETCH(int, myOrig);
+        QFETCH(TRowVerdict, verdict);
+        fx::Lists({plan});
         const int32_t other = fx::Abit(1);
         fx::App(other, 1, 0, 200, 50);
-        const int32_t me = fx::Abit(0);
+        const int32_t me = fx::Abit(myOrig);
         MA[size_t(me)].RegNom = kMyRegNom;
         const int32_t mine = fx::App(me, 1, 0, 150, 50);
-        ApplyMode(TMode::PrikazOr);
-        QCOMPARE(MC[0].Count, 1u);
-        QCOMPARE(AppVerdict(mine), TRowVerdict::Fail);
-        ApplyMode(TMode::PrikazKop);
-        QCOMPARE(AppVerdict(mine), TRowVerdict::Pass); // he is in the list himself
+        ApplyMode(mode);
+        QCOMPARE(AppVerdict(mine), verdict);
+        TFormValues f;
+        f.Rows[0].Spec = "L0 - only";
+        QCOMPARE(RowVerdicts(f)[0], verdict);
+    }
+
+    // The verdict of a row is the one the explanation gives: both come from one rule.
+    void verdictIsTheExplanations_data() {
+        QTest::addColumn<TMode>("mode");
+        QTest::newRow("order") << TMode::PrikazOr;
+        QTest::newRow("copies") << TMode::PrikazKop;
+        QTest::newRow("listing") << TMode::Konk;
+    }
+    void verdictIsTheExplanations() {
+        QFETCH(TMode, mode);
+        // Lists with plans 0 to 3 and applicants of every kind naming several of them.
+        fx::Lists({0, 1, 2, 3});
+        for (int k = 0; k < 6; ++k) {
+            const int32_t a = fx::Abit(k % 2, 350 + k * 10);
+            for (int p = 1; p <= 3; ++p)
+                fx::App(a, p, (k + p) % 4, 120 + 17 * ((k * 5 + p * 3) % 7), 40 + k);
+        }
+        const int32_t me = fx::Abit(0);
+        MA[size_t(me)].RegNom = kMyRegNom;
+        for (int s = 0; s < 4; ++s)
+            fx::App(me, s + 1, s, 150, 50);
+        ApplyMode(mode);
+        for (int32_t i = 0; i < int32_t(MB.size()); ++i)
+            QCOMPARE(AppVerdict(i) == TRowVerdict::Pass, RowPasses(i, MC[size_t(MB[i].Spec)]));
     }
 
     // Only the trailing applications of "E001" count; an "E001" earlier in MB does not.

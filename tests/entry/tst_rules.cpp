@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(TFieldFault)
+
 #include <utility>
 
 namespace {
@@ -41,6 +43,8 @@ private slots:
     void integerBounds_data();
     void integerBounds();
     void longValues();
+    void checkNamesTheFault_data();
+    void checkNamesTheFault();
 };
 
 void TestRules::init() {
@@ -418,3 +422,122 @@ void TestRules::longValues() {
 
 QTEST_APPLESS_MAIN(TestRules)
 #include "tst_rules.moc"
+
+// The check says which test decided the level, with the character or value that failed it;
+// its level is TestValue's.
+void TestRules::checkNamesTheFault_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("chars");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<TFieldFault>("fault");
+    QTest::addColumn<QString>("bad");
+    using F = TFieldFault;
+    QTest::newRow("passes") << "1%3"
+                            << "%"
+                            << ""
+                            << "21"
+                            << "100"
+                            << "21" << 1 << F::None << "";
+    QTest::newRow("no rule") << ""
+                             << "%"
+                             << ""
+                             << ""
+                             << ""
+                             << "x" << 1 << F::None << "";
+    QTest::newRow("empty may stay empty") << "1%3"
+                                          << "%"
+                                          << ""
+                                          << "21"
+                                          << "100"
+                                          << "" << 1 << F::None << "";
+    QTest::newRow("empty required") << "3"
+                                    << "& -"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "" << 3 << F::Missing << "";
+    QTest::newRow("level 1 checks nothing") << "1"
+                                            << "%"
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "x" << 1 << F::None << "";
+    QTest::newRow("first refused character") << "3"
+                                             << "& -"
+                                             << ""
+                                             << ""
+                                             << ""
+                                             << "ИвI9" << 3 << F::Chars << "I";
+    QTest::newRow("blank among digits") << "1%3"
+                                        << "%"
+                                        << ""
+                                        << "21"
+                                        << "100"
+                                        << "5 0" << 3 << F::Chars << " ";
+    QTest::newRow("below") << "1%3"
+                           << "%"
+                           << ""
+                           << "21"
+                           << "100"
+                           << "20" << 3 << F::Min << "";
+    QTest::newRow("above") << "1%3"
+                           << "%"
+                           << ""
+                           << "21"
+                           << "100"
+                           << "101" << 3 << F::Max << "";
+    QTest::newRow("beyond 32 bits") << "1%3"
+                                    << "%"
+                                    << ""
+                                    << "21"
+                                    << "100"
+                                    << "4294967396" << 3 << F::NoNumber << "";
+    QTest::newRow("bound no number") << "2"
+                                     << ""
+                                     << ""
+                                     << "x"
+                                     << ""
+                                     << "5" << 2 << F::NoNumber << "";
+    QTest::newRow("mask length") << "3"
+                                 << ""
+                                 << "##.##.####"
+                                 << ""
+                                 << ""
+                                 << "1.2.2009" << 3 << F::Mask << "";
+    QTest::newRow("mask place") << "3"
+                                << ""
+                                << "$#"
+                                << ""
+                                << ""
+                                << "1a" << 3 << F::Mask << "1";
+    QTest::newRow("date before") << "3"
+                                 << ""
+                                 << ""
+                                 << "01.09.2009"
+                                 << ""
+                                 << "31.08.2009" << 3 << F::Min << "";
+}
+
+void TestRules::checkNamesTheFault() {
+    QFETCH(QString, level);
+    QFETCH(QString, chars);
+    QFETCH(QString, mask);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, value);
+    QFETCH(int, expected);
+    QFETCH(TFieldFault, fault);
+    QFETCH(QString, bad);
+    const TTest rule = Rule(Cp(level), Cp(chars), Cp(mask), Cp(min), Cp(max));
+    const TFieldCheck check = CheckValue(rule, Cp(value));
+    QCOMPARE(check.Level, expected);
+    QCOMPARE(TestValue(rule, Cp(value)), expected);
+    QCOMPARE(check.Fault, fault);
+    QCOMPARE(Utf(check.Bad ? std::string(1, check.Bad) : std::string()), bad);
+    if (fault == TFieldFault::Min || fault == TFieldFault::Max)
+        QCOMPARE(Utf(check.Value), value);
+}

@@ -30,6 +30,8 @@ private slots:
     void filterChars();
     void everyByteNormalised();
     void longHostileText();
+    void droppedFromAName_data();
+    void droppedFromAName();
 };
 
 void TestTextNorm::capWords_data() {
@@ -331,3 +333,37 @@ void TestTextNorm::longHostileText() {
 
 QTEST_APPLESS_MAIN(TestTextNorm)
 #include "tst_textnorm.moc"
+
+// What leaving a name field removes that the user typed: each refused character once, in the
+// order typed; blanks, case and the hyphens tidied at the ends are no loss. Whatever the list
+// names is exactly what NormFIO drops.
+void TestTextNorm::droppedFromAName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("clean") << "Иванов"
+                           << "";
+    QTest::newRow("case and blanks only") << "  иВАНОВ   петров "
+                                          << "";
+    QTest::newRow("hyphens at the ends") << "--Иванов-Петров--"
+                                         << "";
+    QTest::newRow("Latin letters") << "Ivanов"
+                                   << "Ivan";
+    QTest::newRow("each once, in order") << "Ivanov2"
+                                         << "Ivano2";
+    QTest::newRow("digits and signs") << "Иванов (2009)!"
+                                      << "(209)!";
+    QTest::newRow("a tab inside") << "Иван\tов"
+                                  << "";
+    QTest::newRow("only Latin") << "abc"
+                                << "abc";
+}
+
+void TestTextNorm::droppedFromAName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, dropped);
+    const std::string t = Cp(typed);
+    QCOMPARE(Utf(FIODropped(t)), dropped);
+    const std::string clean = NormFIO(t);
+    for (const char c : FIODropped(t))
+        QVERIFY(clean.find(c) == std::string::npos);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // TComboBoxItems: the item side of a QComboBox as the catalogue's fill operations see it.
-// Changes made through it never raise the box's `activated` signal, which is the only signal
-// the window's handlers listen to: choices of the user alone reach them.
+// Changes made through it never raise the box's `activated` signal, from which the handlers'
+// signal (TDropDownList::SelectionChanged) comes: choices of the user alone reach them.
 #include "conf/store.h"
 
 class QComboBox;

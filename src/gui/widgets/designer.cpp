@@ -51,7 +51,7 @@ QLineEdit* TDesigner::MakeEdit(QWidget* parent, const char* name, int width) {
 
 // A drop-down list: no typing, nothing selected, a fixed width whatever the items' lengths
 // (the list that drops down widens to its longest item).
-QComboBox* TDesigner::MakeCombo(QWidget* parent, const char* name, int width) {
+TDropDownList* TDesigner::MakeCombo(QWidget* parent, const char* name, int width) {
     auto* box = Make<TDropDownList>(parent, name);
     box->setEditable(false);
     box->setMaxVisibleItems(kDropDownCount);

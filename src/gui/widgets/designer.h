@@ -10,6 +10,7 @@ class QObject;
 class QPushButton;
 class QWidget;
 class TComponentList;
+class TDropDownList;
 
 class TDesigner final {
 public:
@@ -24,7 +25,7 @@ public:
     }
     QLabel* MakeLabel(QWidget* parent, const char* name, const char* utf8, bool bold = false);
     QLineEdit* MakeEdit(QWidget* parent, const char* name, int width);
-    QComboBox* MakeCombo(QWidget* parent, const char* name, int width);
+    TDropDownList* MakeCombo(QWidget* parent, const char* name, int width);
     QPushButton* MakeButton(QWidget* parent, const char* name, const char* utf8);
 
 private:

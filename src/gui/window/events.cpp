@@ -7,6 +7,7 @@
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,12 +17,44 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace {
+
+// The scrolling a key asks of a text page, none for other keys.
+QAbstractSlider::SliderAction ScrollAction(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        if (e->key() == Qt::Key_Home)
+            return QAbstractSlider::SliderToMinimum;
+        if (e->key() == Qt::Key_End)
+            return QAbstractSlider::SliderToMaximum;
+        return QAbstractSlider::SliderNoAction;
+    }
+    if (mods != Qt::NoModifier)
+        return QAbstractSlider::SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Down:
+        return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+    default:
+        return QAbstractSlider::SliderNoAction;
+    }
+}
 
 bool IsEnter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -74,8 +107,21 @@ void TFormMain::WireEvents() {
 
     App_->WatchKeys(this);
     Views_->WatchKeys(this);
-    for (QObject* o : std::initializer_list<QObject*>{Help, Help->viewport()})
+    for (QObject* o : std::initializer_list<QObject*>{Help, Help->viewport(), PageControl,
+                                                      PageControl->tabBar()})
         o->installEventFilter(this);
+}
+
+// While the help page is in front the page control holds the focus for the memo, which never
+// takes it: the keys that scroll a text scroll the memo.
+bool TFormMain::ScrollHelp(const QKeyEvent* e) {
+    if (PageControl->currentWidget() != TabHelp)
+        return false;
+    const QAbstractSlider::SliderAction action = ScrollAction(e);
+    if (action == QAbstractSlider::SliderNoAction)
+        return false;
+    Help->verticalScrollBar()->triggerAction(action);
+    return true;
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
@@ -100,6 +146,9 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
                 eFindKeyPress(watched, key);
             // A consumed Enter must not reach the button either (it would click it again).
             if (key == 0 || (add && IsEnter(e)))
+                return true;
+        } else if (watched == PageControl || watched == PageControl->tabBar()) {
+            if (ScrollHelp(e))
                 return true;
         }
         break;

@@ -96,6 +96,9 @@ void TFormMain::BuildHelpPage() {
     FillWith(TabHelp, GroupBox1, 2);
     Help = Designer_->Make<QPlainTextEdit>(GroupBox1, "Help");
     Help->setReadOnly(true);
+    // The memo never holds the caret (HelpClick): Tab passes it by, and the keys that scroll
+    // it come to it from the page control (ScrollHelp).
+    Help->setFocusPolicy(Qt::NoFocus);
     Help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Help->setPlainText(Q(HelpText()));
     FillWith(GroupBox1, Help, 4);

@@ -121,6 +121,8 @@ void TFormMain::Next(QObject* sender, int& key) {
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
             w->isEnabled() && w->isVisibleTo(this)) {
+            // A move by the keyboard: the control shows its focus frame, as after Tab.
+            setAttribute(Qt::WA_KeyboardFocusChange);
             w->setFocus(Qt::TabFocusReason);
             return;
         }

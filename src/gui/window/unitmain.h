@@ -20,6 +20,7 @@ class QAction;
 class QColor;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -180,6 +181,8 @@ private:
     void FixWindowSize();
     void WireEvents();
     void PageChanged(int index);
+    // A scrolling key while the help page is in front scrolls its text; false for other keys.
+    bool ScrollHelp(const QKeyEvent* e);
     // Runs the exit handler of a name or certificate count field that the user has left.
     void FieldExit(QObject* field);
     // After a dataset is put in place: the lists empty and the views as at start-up, the

@@ -25,12 +25,17 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -527,6 +532,105 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QVERIFY(Messages.size() <= 1); // at most the registration's own answer, once
         Messages.clear();
+    }
+
+    // The button Enter moves the focus onto shows its focus frame, as after Tab; a click that
+    // put the focus in the field before takes the frame away first.
+    void focusFrameOnAdd_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void focusFrameOnAdd() {
+        QFETCH(int, key);
+        TFormMain& w = Started();
+        Ctl<QTabWidget>(w, "PageControl")->setCurrentWidget(Ctl<QWidget>(w, "TabShow"));
+        auto* last = Ctl<QLineEdit>(w, "e176n");
+        QTest::mouseClick(last, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QVERIFY(!w.testAttribute(Qt::WA_KeyboardFocusChange));
+        QTest::keyClick(last, Qt::Key(key));
+        auto* add = Ctl<QPushButton>(w, "bAdd");
+        QCOMPARE(QApplication::focusWidget(), add);
+        QStyleOptionButton option;
+        option.initFrom(add);
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+    }
+
+    // The help page can be read to its end from the keyboard and with the wheel, while the
+    // memo never takes the caret; Tab goes on to the search box.
+    void helpScrolls_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("toEnd");
+        QTest::newRow("End") << int(Qt::Key_End) << 0 << true;
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << true;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 0 << false;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << false;
+    }
+    void helpScrolls() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, toEnd);
+        TFormMain& w = Started();
+        auto* pages = Ctl<QTabWidget>(w, "PageControl");
+        auto* help = Ctl<QPlainTextEdit>(w, "Help");
+        QCOMPARE(pages->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
+        QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus != help);
+        QScrollBar* bar = help->verticalScrollBar();
+        if (bar->maximum() == 0)
+            QSKIP("the help text fits this screen's font without scrolling");
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(pages->currentWidget(), Ctl<QWidget>(w, "TabHelp")); // no other page
+        QVERIFY(!help->hasFocus());
+        if (toEnd) {
+            QCOMPARE(bar->value(), bar->maximum());
+            // The last line is shown whole.
+            QTextCursor end(help->document());
+            end.movePosition(QTextCursor::End);
+            QVERIFY(help->cursorRect(end).bottom() < help->viewport()->height());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void helpScrollsWithTheWheel() {
+        TFormMain& w = Started();
+        auto* help = Ctl<QPlainTextEdit>(w, "Help");
+        QScrollBar* bar = help->verticalScrollBar();
+        if (bar->maximum() == 0)
+            QSKIP("the help text fits this screen's font without scrolling");
+        const QPointF at(40, 40);
+        QWheelEvent e(at, help->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(help->viewport(), &e);
+        QVERIFY(bar->value() > 0);
+        QVERIFY(!help->hasFocus());
+    }
+
+    void tabFromHelpReachesTheSearchBox() {
+        TFormMain& w = Started();
+        auto* help = Ctl<QPlainTextEdit>(w, "Help");
+        QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w, "eFind"));
+        QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
+    }
+
+    // The scrolling keys belong to the help text only: on another page the page control
+    // keeps its own keys.
+    void scrollKeysOnlyOnTheHelpPage() {
+        TFormMain& w = Started();
+        auto* pages = Ctl<QTabWidget>(w, "PageControl");
+        pages->setCurrentWidget(Ctl<QWidget>(w, "TabOB"));
+        pages->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QCOMPARE(Ctl<QPlainTextEdit>(w, "Help")->verticalScrollBar()->value(), 0);
     }
 
     void f1ShowsHelp_data() {

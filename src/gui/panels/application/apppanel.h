@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,14 @@ class QToolButton;
 class QWidget;
 class TComponentList;
 class TDesigner;
+class TDropDownList;
+class TFieldTips;
 
 // One priority row: "1)" .. "5)", the faculty box, the specialty box, the delete button.
 struct TPriorityRow {
     QLabel* Label = nullptr;
-    QComboBox* Fak = nullptr;
-    QComboBox* Spec = nullptr;
+    TDropDownList* Fak = nullptr;
+    TDropDownList* Spec = nullptr;
     QToolButton* Delete = nullptr;
 };
 
@@ -43,7 +47,8 @@ public:
 
     // Builds the form GroupBox4 on parent and returns it for the parent's layout.
     QGroupBox* Build(QWidget* parent);
-    // The catalogue's faculties and benefits into their boxes, no faculty chosen.
+    // The catalogue's faculties and benefits into their boxes, no faculty chosen; the exam
+    // fields and their labels show their rules' bounds as tooltips.
     void FillLists();
     // Every specialty box offers all specialties, none chosen.
     void ResetSpecBoxes();
@@ -101,12 +106,19 @@ public:
     // The user's rows painted after a run: passing or not.
     void ShowMy();
 
+    // The tooltips of the fields (the reason of a yellow mark, a rule's bounds, the characters
+    // taken out of a name).
+    const TFieldTips& Tips() const { return *Tips_; }
+
 private:
     void BuildApplicant(QGridLayout* grid);
     void BuildPriorities(QGridLayout* grid);
     void BuildExams(QGridLayout* grid);
     void SetFieldOrder();
     void Wire();
+    void ShowRules();
+    // The caption the user reads beside a field (its label's text), in Windows-1251.
+    std::string Caption(const QObject* field) const;
     const std::vector<QObject*>& Components() const;
 
     TComponentList& Components_;
@@ -127,4 +139,9 @@ private:
     QLineEdit* e176n = nullptr;
     QPushButton* bAdd = nullptr;
     std::vector<QWidget*> Fields_;
+    std::map<const QObject*, QLabel*> Labels_; // the label beside each named field
+    std::array<QLabel*, 8> ExamLabels_{};
+    std::unique_ptr<TFieldTips> Tips_;
+    // The specialties of the last check that need each empty exam field.
+    std::map<const QLineEdit*, std::vector<std::string>> Needed_;
 };

@@ -3,9 +3,11 @@
 #include "gui/panels/application/apppanel.h"
 
 #include "conf/names.h"
+#include "gui/panels/application/tips.h"
 #include "gui/widgets/comboitems.h"
 #include "gui/widgets/components.h"
 #include "gui/widgets/designer.h"
+#include "gui/widgets/dropdownlist.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/qtext.h"
 #include "text/cp1251.h"
@@ -20,6 +22,7 @@
 #include <QToolButton>
 
 #include <iterator>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -47,7 +50,7 @@ QGridLayout* NewGrid() {
 TApplicationPanel::TApplicationPanel(TComponentList& components, TDesigner& designer,
                                      TStored stored, TStatus status)
     : Components_(components), Designer_(designer), Stored_(std::move(stored)),
-      Status_(std::move(status)) {}
+      Status_(std::move(status)), Tips_(std::make_unique<TFieldTips>()) {}
 
 TApplicationPanel::~TApplicationPanel() = default;
 
@@ -73,6 +76,10 @@ QGroupBox* TApplicationPanel::Build(QWidget* parent) {
     columns->addStretch(1);
     SetFieldOrder();
     Wire();
+    for (QWidget* field : Fields_)
+        Tips_->Watch(field);
+    for (QLabel* label : ExamLabels_)
+        Tips_->Watch(label);
     return GroupBox4;
 }
 
@@ -93,6 +100,7 @@ void TApplicationPanel::BuildApplicant(QGridLayout* grid) {
     names->addWidget(lOtc, 2, 0);
     names->addWidget(e103i, 2, 1);
     names->setColumnStretch(2, 1);
+    Labels_ = {{e101a, lFam}, {e102i, lName}, {e103i, lOtc}};
 
     QLabel* lAtt = Designer_.MakeLabel(GroupBox4, "lAtt", "Документ об образовании", true);
     c171u = Designer_.MakeCombo(GroupBox4, "c171u", kDocumentWidth);
@@ -146,6 +154,7 @@ void TApplicationPanel::BuildPriorities(QGridLayout* grid) {
         r.Label = Designer_.MakeLabel(GroupBox4, n.Names[0], n.Caption);
         r.Fak = Designer_.MakeCombo(GroupBox4, n.Names[1], kFacultyWidth);
         r.Spec = Designer_.MakeCombo(GroupBox4, n.Names[2], kSpecialtyWidth);
+        r.Spec->SetItemTextTip(true); // the names are longer than the box
         r.Delete = Designer_.Make<QToolButton>(GroupBox4, n.Names[3]);
         r.Delete->setIcon(DeleteIcon());
         r.Delete->setIconSize(QSize(12, 12));
@@ -183,6 +192,8 @@ void TApplicationPanel::BuildExams(QGridLayout* grid) {
     for (size_t i = 0; i < Exams_.size(); ++i) {
         QLabel* label = Designer_.MakeLabel(GroupBox4, kExams[i].LabelName, kExams[i].Caption);
         Exams_[i] = Designer_.MakeEdit(GroupBox4, kExams[i].EditName, kScoreWidth);
+        ExamLabels_[i] = label;
+        Labels_[Exams_[i]] = label;
         grid->addWidget(label, at, 0);
         grid->addWidget(Exams_[i], at, 1);
         ++at;
@@ -205,6 +216,7 @@ void TApplicationPanel::BuildExams(QGridLayout* grid) {
     for (const TCount& c : counts) {
         QLabel* label = Designer_.MakeLabel(GroupBox4, c.LabelName, c.Caption);
         c.Edit = Designer_.MakeEdit(GroupBox4, c.EditName, kScoreWidth);
+        Labels_[c.Edit] = label;
         grid->addWidget(label, at, 0);
         grid->addWidget(c.Edit, at, 1);
         ++at;

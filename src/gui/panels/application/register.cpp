@@ -8,22 +8,49 @@
 #include "entry/scores.h"
 #include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
+#include "gui/widgets/colors.h"
 #include "gui/widgets/message.h"
 #include "gui/widgets/qtext.h"
 #include "text/cp1251.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// The result colours of the rows, by the specialty each row shows: the compaction may move a
+// specialty to another row, and its colour goes with it.
+struct TRowColour {
+    QString Spec;
+    QColor Fak;
+    QColor SpecColour;
+};
+
+} // namespace
+
 void TApplicationPanel::bAddClick(QObject*) {
+    // A refused registration changes nothing of what was there, the colours the last run gave
+    // the rows included: its lists are still on screen.
+    std::vector<TRowColour> shown;
+    for (int row = 1; row <= 5; ++row)
+        if (HasChoice(SpecBox(row)))
+            shown.push_back(
+                {BoxText(SpecBox(row)), ControlColor(FakBox(row)), ControlColor(SpecBox(row))});
     ColorMyReset();
     DelSpaceSpec();
     CheckForm();
     if (ErrLevel >= 2) {
+        for (int row = 1; row <= 5; ++row)
+            for (const TRowColour& c : shown)
+                if (HasChoice(SpecBox(row)) && BoxText(SpecBox(row)) == c.Spec) {
+                    SetControlColor(FakBox(row), c.Fak);
+                    SetControlColor(SpecBox(row), c.SpecColour);
+                }
         ShowMessage(W("Проверьте корректность данных в выделенных полях!"));
         return;
     }

@@ -4,6 +4,7 @@
 #include "conf/store.h"
 #include "gui/panels/application/apppanel.h"
 #include "gui/widgets/comboitems.h"
+#include "gui/widgets/dropdownlist.h"
 #include "gui/widgets/qtext.h"
 
 #include <QComboBox>

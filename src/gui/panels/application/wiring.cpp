@@ -2,10 +2,17 @@
 #include "gui/panels/application/apppanel.h"
 
 #include "conf/names.h"
+#include "entry/advice.h"
+#include "entry/rules.h"
+#include "entry/scores.h"
+#include "gui/panels/application/tips.h"
 #include "gui/widgets/comboitems.h"
+#include "gui/widgets/dropdownlist.h"
 #include "gui/widgets/fields.h"
+#include "gui/widgets/qtext.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,13 +20,14 @@
 #include <algorithm>
 
 void TApplicationPanel::Wire() {
-    // Only the user's choices: `activated` is never raised by changes made from code.
+    // Only a change of the selection by the user: neither changes made from code nor a pick
+    // of the item a box already shows raise a handler.
     for (const TPriorityRow& r : Rows_) {
-        QComboBox* fak = r.Fak;
-        QComboBox* spec = r.Spec;
+        TDropDownList* fak = r.Fak;
+        TDropDownList* spec = r.Spec;
         QToolButton* del = r.Delete;
-        connect(fak, &QComboBox::activated, this, [this, fak] { FakChange(fak); });
-        connect(spec, &QComboBox::activated, this, [this, spec] { SpecChange(spec); });
+        connect(fak, &TDropDownList::SelectionChanged, this, [this, fak] { FakChange(fak); });
+        connect(spec, &TDropDownList::SelectionChanged, this, [this, spec] { SpecChange(spec); });
         connect(del, &QToolButton::clicked, this, [this, del] { sbDelSpecClick(del); });
     }
     connect(bAdd, &QPushButton::clicked, this, [this] { bAddClick(bAdd); });
@@ -36,6 +44,16 @@ void TApplicationPanel::FillLists() {
     }
     TComboBoxItems benefits(c185i);
     FillBox(benefits, CatalogueNames().BenefitsPath);
+    ShowRules();
+}
+
+// Each exam field and its label tell the field's bounds before any check.
+void TApplicationPanel::ShowRules() {
+    for (size_t i = 0; i < Exams_.size(); ++i) {
+        const QString tip = Q(RuleTip(ReadTest(EkzNames[i])));
+        Tips_->SetRest(Exams_[i], tip);
+        Tips_->SetRest(ExamLabels_[i], tip);
+    }
 }
 
 void TApplicationPanel::ResetSpecBoxes() {

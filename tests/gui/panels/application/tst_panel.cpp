@@ -4,8 +4,11 @@
 #include "gui/panels/application/rows.h"
 #include "gui/widgets/fields.h"
 
+#include <QAbstractItemView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cstdint>
 
@@ -261,6 +264,125 @@ private slots:
         QTest::keyClick(Fx.Fak(2), Qt::Key_Down);
         QCOMPARE(Selected(Fx.Fak(2)), Qs("ИФФ"));
         QCOMPARE(Fx.Spec(2)->currentIndex(), -1);
+        Rest();
+    }
+
+    // Picking, in the drop-down list, the item a box already shows changes nothing at all: the
+    // row keeps its specialty, no colour is reset. The pick goes through the real list, by a
+    // click on the item or by Enter on it.
+    void pickOfTheShownItem_data() {
+        QTest::addColumn<bool>("faculty");
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("faculty, mouse") << true << true;
+        QTest::newRow("faculty, keyboard") << true << false;
+        QTest::newRow("specialty, mouse") << false << true;
+        QTest::newRow("specialty, keyboard") << false << false;
+    }
+    void pickOfTheShownItem() {
+        QFETCH(bool, faculty);
+        QFETCH(bool, mouse);
+        F().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F()));
+        Ctl<QTabWidget>(F(), "PageControl")->setCurrentWidget(Ctl<QWidget>(F(), "TabShow"));
+        QVERIFY(Choose(Fx.Fak(1), Qs("ТЭФ")));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), Qs(kPmi)));
+        // The colours of a run, which any change of the rows would reset.
+        for (int r = 1; r <= 2; ++r) {
+            SetControlColor(Fx.Fak(r), VclColor(clLightRed));
+            SetControlColor(Fx.Spec(r), VclColor(clLightRed));
+        }
+        QComboBox* box = faculty ? Fx.Fak(1) : Fx.Spec(1);
+        const QStringList items1 = Items(Fx.Spec(1)), items2 = Items(Fx.Spec(2));
+        QSignalSpy picks(box, &QComboBox::activated);
+
+        QTest::mouseClick(box, Qt::LeftButton); // opens the list
+        QAbstractItemView* list = box->view();
+        QVERIFY(list->isVisible());
+        const QModelIndex shown = list->model()->index(box->currentIndex(), 0);
+        QCOMPARE(list->currentIndex(), shown);
+        if (mouse) {
+            const QPoint at = list->visualRect(shown).center();
+            QTest::mouseMove(list->viewport(), at);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QVERIFY(!list->isVisible());
+        QCOMPARE(picks.count(), 1); // the list did pick the item
+
+        QCOMPARE(Selected(Fx.Fak(1)), Qs("ТЭФ"));
+        QCOMPARE(Selected(Fx.Spec(1)), Qs(kTes));
+        QCOMPARE(Items(Fx.Spec(1)), items1);
+        QCOMPARE(Items(Fx.Spec(2)), items2);
+        for (int r = 1; r <= 2; ++r)
+            QVERIFY(IsRed(Fx.Fak(r)) && IsRed(Fx.Spec(r)));
+        QVERIFY(IsGreen(Ctl<QLineEdit>(F(), "e143n"))); // the exams were not repainted either
+    }
+
+    // Another item picked in the same list is a change like any other.
+    void pickOfAnotherItemInTheList() {
+        F().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F()));
+        Ctl<QTabWidget>(F(), "PageControl")->setCurrentWidget(Ctl<QWidget>(F(), "TabShow"));
+        QVERIFY(Choose(Fx.Fak(1), Qs("ТЭФ")));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        SetControlColor(Fx.Spec(1), VclColor(clLightRed));
+        QComboBox* box = Fx.Fak(1);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        QVERIFY(list->isVisible());
+        const QModelIndex other = list->model()->index(box->findText(Qs("ИФФ")), 0);
+        const QPoint at = list->visualRect(other).center();
+        QTest::mouseMove(list->viewport(), at);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(Selected(Fx.Fak(1)), Qs("ИФФ"));
+        QCOMPARE(Selected(Fx.Spec(1)), QString());
+        QVERIFY(IsWindow(Fx.Spec(1)));
+        Rest();
+    }
+
+    // The wheel over a closed box without the keyboard focus changes nothing; with the focus it
+    // moves the selection as usual, and that is a change like a pick.
+    void wheelOverABox_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("faculty") << "c117i";
+        QTest::newRow("specialty") << "c122r";
+        QTest::newRow("document") << "c171u";
+        QTest::newRow("benefit") << "c185i";
+    }
+    void wheelOverABox() {
+        QFETCH(QString, name);
+        Fx.MakeShown();
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        SetControlColor(Fx.Fak(1), VclColor(clLightGreen));
+        SetControlColor(Fx.Spec(1), VclColor(clLightGreen));
+        auto* box = F().findChild<QComboBox*>(name);
+        QVERIFY(box);
+        QLineEdit* surname = Ctl<QLineEdit>(F(), "e101a");
+        surname->setFocus();
+        QVERIFY(surname->hasFocus());
+        const int before = box->currentIndex();
+        const QStringList items = Items(box);
+        auto wheel = [box] {
+            const QPointF at = QRectF(box->rect()).center();
+            QWheelEvent e(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &e);
+        };
+        wheel();
+        QCOMPARE(box->currentIndex(), before);
+        QCOMPARE(Items(box), items);
+        QVERIFY(surname->hasFocus());
+        QVERIFY(IsGreen(Fx.Fak(1)) && IsGreen(Fx.Spec(1))); // no handler ran
+
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        wheel();
+        QCOMPARE(box->currentIndex(), before + 1);
+        const bool rowBox = Fx.Fak(2) == box || Fx.Spec(2) == box;
+        QCOMPARE(IsWindow(Fx.Spec(1)), rowBox); // a row changed: the result colours go
         Rest();
     }
 

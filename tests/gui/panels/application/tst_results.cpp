@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
+#include "konk/konk.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -156,9 +157,17 @@ private slots:
         ExpectRows(IsWindow, IsWindow);
     }
 
-    // The last entry within the plan decides: the user as that entry passes, the user just
-    // below it does not.
+    // In a full list the last entry within the plan decides: the user as that entry passes,
+    // the user just below it does not, and a plan of 0 admits nobody.
+    void edgeEntry_data() {
+        QTest::addColumn<int>("planFromHim"); // the plan, counted from his position (0-based)
+        QTest::addColumn<bool>("green");
+        QTest::newRow("he is the last within the plan") << 1 << true;
+        QTest::newRow("the last within the plan ranks above him") << 0 << false;
+    }
     void edgeEntry() {
+        QFETCH(int, planFromHim);
+        QFETCH(bool, green);
         FillStrongAndWeak();
         Ctl<QPushButton>(F(), "bAdd")->click();
         Ctl<QPushButton>(F(), "bKonk")->click();
@@ -166,23 +175,75 @@ private slots:
         const int32_t mine = MyApp("140101");
         const auto at = std::find(tes.Items.begin(), tes.Items.end(), mine) - tes.Items.begin();
         QVERIFY(at > 0 && at < tes.Plan);
-        tes.Count = static_cast<uint32_t>(at + 1); // fewer entries than the plan: he is last
+        tes.Plan = static_cast<uint16_t>(at + planFromHim);
+        QVERIFY(tes.Count >= tes.Plan); // full: the comparison decides
         F().ShowMy();
-        QVERIFY(IsGreen(Fx.Spec(1)));
-        tes.Count = static_cast<uint32_t>(at); // the last entry ranks above him
+        QVERIFY(green ? IsGreen(Fx.Spec(1)) && IsGreen(Fx.Fak(1))
+                      : IsRed(Fx.Spec(1)) && IsRed(Fx.Fak(1)));
+    }
+
+    void planZeroIsRed() {
+        FillStrongAndWeak();
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bKonk")->click();
+        MC[ListOf("140101")].Plan = 0;
         F().ShowMy();
         QVERIFY(IsRed(Fx.Spec(1)) && IsRed(Fx.Fak(1)));
     }
 
-    // An empty list has no last entry to compare with: the application passes where it takes
-    // part, which a copy does not in the order of enrolment.
+    // The case a user met: both lists keep places vacant after the order of enrolment, so both
+    // rows pass, although he ranks below the last entry of the second one.
+    void vacantPlacesAreGreen() {
+        FillNamesAndCounts(F());
+        Ctl<QLineEdit>(F(), "e140n")->setText("26");
+        Ctl<QLineEdit>(F(), "e143n")->setText("32");
+        Ctl<QLineEdit>(F(), "e158n")->setText("37");
+        QVERIFY(Choose(Fx.Spec(1), Qs("140103 - Технология воды и топлива на ТЭС и АЭС")));
+        QVERIFY(Choose(Fx.Spec(2), Qs("140105 - Энергетика теплотехнологий")));
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bPrikazOr")->click();
+        const TMC& second = MC[ListOf("140105")];
+        QVERIFY(second.Count > 0 && second.Count < second.Plan);
+        const int32_t mine = MyApp("140105");
+        QVERIFY(RanksBelow(mine, second.Items[second.Count - 1]));
+        QCOMPARE(MA.back().Place, ListOf("140103")); // placed on his first choice
+        ExpectRows(IsGreen, IsGreen);
+    }
+
+    // A copy in the order of enrolment is painted by the one rule: by comparison in a full
+    // list, as passing in an empty one, strong or weak.
+    void copyAgainstEmptyAndFullLists_data() {
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("fullGreen");
+        QTest::newRow("strong") << "100" << true;
+        QTest::newRow("weak") << "40" << false;
+    }
+    void copyAgainstEmptyAndFullLists() {
+        QFETCH(QString, score);
+        QFETCH(bool, fullGreen);
+        FillNamesAndCounts(F());
+        for (const char* exam : {"e140n", "e143n", "e158n"})
+            Ctl<QLineEdit>(F(), exam)->setText(score);
+        QVERIFY(Choose(Ctl<QComboBox>(F(), "c171u"), Qs("Копия")));
+        QVERIFY(Choose(Fx.Spec(1), Qs(kTes)));
+        QVERIFY(Choose(Fx.Spec(2), Qs("140404 Цел. - Атомные электрические станции и установки")));
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bPrikazOr")->click();
+        const TMC& full = MC[ListOf("140101")];
+        QVERIFY(full.Count >= full.Plan);
+        QCOMPARE(MC[size_t(MB.back().Spec)].Count, 0u);
+        QCOMPARE(MA.back().Place, -1);
+        ExpectRows(fullGreen ? IsGreen : IsRed, IsGreen);
+    }
+
+    // An empty list has a place for everyone, in every mode, for a copy as for an original.
     void emptyList_data() {
         QTest::addColumn<bool>("onlyOrig");
         QTest::addColumn<bool>("allApps");
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("green");
         QTest::newRow("order, original") << true << false << Qs("Оригинал") << true;
-        QTest::newRow("order, copy") << true << false << Qs("Копия") << false;
+        QTest::newRow("order, copy") << true << false << Qs("Копия") << true;
         QTest::newRow("originals and copies, copy") << false << false << Qs("Копия") << true;
         QTest::newRow("all applications, copy") << false << true << Qs("Копия") << true;
     }
@@ -214,6 +275,46 @@ private slots:
         F().ColorMyReset();
         F().ShowMy();
         ExpectRows(IsGreen, IsWindow);
+    }
+
+    // A refused registration after a run leaves the rows as the run painted them: the lists
+    // of that run are still on screen. The yellow marks are all it adds.
+    void refusedRegistrationKeepsTheColours_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty surname") << "e101a"
+                                       << "";
+        QTest::newRow("mathematics too low") << "e140n"
+                                             << "20";
+        QTest::newRow("required exam missing") << "e158n"
+                                               << "";
+        QTest::newRow("no marks") << "e174n"
+                                  << "0";
+    }
+    void refusedRegistrationKeepsTheColours() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        FillStrongAndWeak();
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        Ctl<QPushButton>(F(), "bPrikazKop")->click();
+        ExpectRows(IsGreen, IsRed);
+        if (field == "e174n")
+            for (const char* count : {"e174n", "e175n", "e176n"})
+                Ctl<QLineEdit>(F(), count)->setText("0");
+        else
+            F().findChild<QLineEdit*>(field)->setText(value);
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        QCOMPARE(Fx.MessagesQ().last(), Qs("Проверьте корректность данных в выделенных полях!"));
+        QVERIFY(IsYellow(F().findChild<QLineEdit*>(field)));
+        ExpectRows(IsGreen, IsRed);
+        // Mended and registered, the application is new: the lists are empty, so are the colours.
+        if (field == "e174n")
+            Ctl<QLineEdit>(F(), "e174n")->setText("5");
+        else
+            F().findChild<QLineEdit*>(field)->setText(field == "e101a" ? Qs("Иванов") : "60");
+        Ctl<QPushButton>(F(), "bAdd")->click();
+        QCOMPARE(Fx.MessagesQ().last(), Qs("Изменения в заявлении приняты!"));
+        ExpectRows(IsWindow, IsWindow);
     }
 
     void registrationClearsTheSearch() {
