@@ -14,6 +14,7 @@
 #include "data/model.h"
 #include "fuzz_check.h"
 #include "konk/konk.h"
+#include "konk/mode.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(a.Place == -1);
 
     for (TMode mode : {TMode::PrikazOr, TMode::PrikazKop, TMode::Konk}) {
-        RunMode(mode);
+        ApplyMode(mode);
         if (mode == TMode::Konk)
             CheckListing();
         else

@@ -240,7 +240,9 @@ private slots:
         const QString hint = ResultHint(Fx.Spec(1));
         QCOMPARE(ShownTip(Fx.Spec(1)), hint + "\n\n" + Qs("Специальность первого приоритета"));
         F().ColorMyReset();
-        QCOMPARE(ShownTip(Fx.Spec(1)), Qs("Специальность первого приоритета"));
+        // Without the hint the closed box names its whole item ahead of its own tooltip.
+        QCOMPARE(ShownTip(Fx.Spec(1)),
+                 Fx.Spec(1)->currentText() + "\n\n" + Qs("Специальность первого приоритета"));
     }
 
     void beforeTheFirstRegistration() {
