@@ -1,4 +1,4 @@
-// The demand per specialty, the totals in bins, the last place within the plan, and the
+// The demand of each specialty, the totals in bins, the last place within the plan, and the
 // user's own applications.
 #include "konk/figures.h"
 

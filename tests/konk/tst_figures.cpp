@@ -1,4 +1,4 @@
-// The figures of the charts: demand per specialty, the totals in bins with the benefit split,
+// The figures of the charts: demand of each specialty, the totals in bins with the benefit split,
 // the last place within the plan and the vacancy case, and the user's own applications, on a
 // small hand-made dataset.
 #include <QtTest>

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRowPixels = 22;    // per specialty: its code, or its two bars
+constexpr int kRowPixels = 22;    // for each specialty: its code, or its two bars
 constexpr int kFramePixels = 150; // legend, both value axes with their titles, margins
 
 QBarSet* MakeSet(const char* name, const QString& caption, const QColor& color) {

@@ -1,5 +1,5 @@
 #pragma once
-// The page "Конкурс по специальностям": one horizontal bar per specialty, the most crowded on
+// The page "Конкурс по специальностям": one horizontal bar for each specialty, the most crowded on
 // top, and beside it, after a placement, the share of the plan that the placement filled on
 // an axis of its own (per cent, along the top).
 #include "konk/figures.h"

@@ -1,5 +1,5 @@
 #pragma once
-// TFormCharts: the non-modal window "Графики" with two pages, the demand per specialty and the
+// TFormCharts: the non-modal window "Графики" with two pages, the demand of each specialty and the
 // totals of one specialty, drawn from the figures of the core. It follows the data: the main
 // window tells it what the lists on screen hold after every registration, run or new data.
 #include "konk/figures.h"
