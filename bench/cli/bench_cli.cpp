@@ -17,8 +17,8 @@
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
-#include "konk/mode.h"
 #include "konk/konk.h"
+#include "konk/mode.h"
 
 #include <algorithm>
 #include <charconv>

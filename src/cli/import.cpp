@@ -161,9 +161,9 @@ bool RowShape(const TCsvIn& in, size_t fields, int64_t row, TFaults& faults) {
 }
 
 // UTF-8 to Windows-1251 in one pass over the text; false when it is not well-formed UTF-8
-// (as the strict decoder judges it) or holds a character that Windows-1251 cannot encode. The text is
-// made aside and then assigned, so that out takes exactly its length: a name of up to 15
-// bytes then lives inside the string itself, not in a heap block of the UTF-8 size.
+// (as the strict decoder judges it) or holds a character that Windows-1251 cannot encode. The text
+// is made aside and then assigned, so that out takes exactly its length: a name of up to 15 bytes
+// then lives inside the string itself, not in a heap block of the UTF-8 size.
 bool Utf8To1251(std::string_view s, std::string& out) {
     char local[256];
     std::string big;

@@ -7,8 +7,8 @@
 
 // One node of the configuration tree.
 struct TConfNode {
-    std::string Text;               // at most 255 bytes, Windows-1251
-    int Kind = 0;                   // 0..4 value (3 default), 5 label, 6 link, 7..11 rule parts
+    std::string Text;                 // at most 255 bytes, Windows-1251
+    int Kind = 0;                     // 0..4 value (3 default), 5 label, 6 link, 7..11 rule parts
     const TConfNode* Next = nullptr;  // next sibling
     const TConfNode* Child = nullptr; // first child
 };
@@ -31,10 +31,10 @@ public:
     virtual std::string Name() const = 0; // component name
 };
 
-extern std::string Sep;              // "%"
-extern const TConfTree* ConfTree;    // the tree every lookup reads; none until attached
-extern const TConfNode* ConfNode;    // the cursor
-extern uint8_t FollowLinks;          // non-zero: NextNode follows links
+extern std::string Sep;           // "%"
+extern const TConfTree* ConfTree; // the tree every lookup reads; none until attached
+extern const TConfNode* ConfNode; // the cursor
+extern uint8_t FollowLinks;       // non-zero: NextNode follows links
 
 uint8_t SetFollowLinks(uint8_t flag);
 const TConfNode* SetNode(const TConfNode* node);

@@ -6,8 +6,8 @@
 #include "data/lists.h"
 #include "data/loader.h"
 #include "konk/explain.h"
-#include "support/small_dataset.h"
 #include "konk_random.h"
+#include "support/small_dataset.h"
 #include "text/cp1251.h"
 
 Q_DECLARE_METATYPE(TMode)

@@ -232,9 +232,9 @@ private:
     QPushButton* bPrikazKop = nullptr;
     QPushButton* bKonk = nullptr;
 
-    QString Caption_;             // the window's caption with the built-in day
-    QString DataFolder_;          // the folder the data come from; empty: the built-in day
-    QString LastFolder_;          // where the folder dialogs start
+    QString Caption_;    // the window's caption with the built-in day
+    QString DataFolder_; // the folder the data come from; empty: the built-in day
+    QString LastFolder_; // where the folder dialogs start
     std::optional<TMode> RunOnScreen_;
 
     bool Away_ = false;           // the window lost the activation since it last got it

@@ -12,8 +12,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -313,7 +313,8 @@ private slots:
         Form->ShowOB();
         Form->ShowStat();
         QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgOB"), 8, 1), average);
-        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgStat"), 1, 11), ratio); // one applicant on two places
+        QCOMPARE(Cell(Ctl<TStringGrid>(*Form, "sgStat"), 1, 11),
+                 ratio); // one applicant on two places
         Run(Ctl<QAction>(*Form, "mPrikazOr"));
         QCOMPARE(Cell(Grid(0), 8, 1), average);
     }
