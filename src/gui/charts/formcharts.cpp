@@ -120,6 +120,7 @@ void TFormCharts::BuildDemandPage() {
                 ShowHint(DemandHint(Demand_[size_t(row)], Placement()));
         });
     ScrollDemand->setWidget(chDemand);
+    chDemand->hide(); // until the window is first shown (see showEvent)
     auto* layout = new QVBoxLayout(TabDemand);
     layout->setContentsMargins(6, 6, 6, 0);
     layout->addWidget(lDemand);
@@ -175,6 +176,10 @@ void TFormCharts::showEvent(QShowEvent* event) {
     if (Stale_)
         Redraw();
     QWidget::showEvent(event);
+    // Only now the scroll area has its final width: the chart is laid out once, not first at
+    // the narrow width the scroll area had while the window was being laid out.
+    if (chDemand->isHidden())
+        chDemand->show();
 }
 
 bool TFormCharts::Placement() const {
