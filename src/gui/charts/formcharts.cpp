@@ -155,6 +155,13 @@ void TFormCharts::BuildTotalsPage() {
     layout->addLayout(choice);
     layout->addWidget(lTotals);
     layout->addWidget(chTotals, 1);
+    // Filled with the figures at once, but laid out only when its page first comes to the
+    // front: hidden in the tabs, the chart would be laid out at a size it never shows.
+    chTotals->hide();
+    connect(PageCharts, &QTabWidget::currentChanged, this, [this] {
+        if (PageCharts->currentWidget() == TabTotals && chTotals->isHidden())
+            chTotals->show();
+    });
 }
 
 void TFormCharts::Follow(std::optional<TMode> run) {
