@@ -36,7 +36,15 @@ QValueAxis* ValueAxis(const QString& title) {
     return axis;
 }
 
+// Every change of a set lays the chart out anew: an unchanged set is left alone.
 void Refill(QBarSet* set, const QList<qreal>& values) {
+    if (set->count() == values.size()) {
+        bool same = true;
+        for (int i = 0; same && i < values.size(); ++i)
+            same = set->at(i) == values[i];
+        if (same)
+            return;
+    }
     if (set->count() > 0)
         set->remove(0, set->count());
     set->append(values);
@@ -94,14 +102,24 @@ void TDemandChart::Draw(const std::vector<TDemand>& rows, bool filled) {
         percent << r->Filled * 100;
         most = std::max(most, r->Ratio);
     }
-    Codes_->setCategories(codes);
+    // New categories or a new range rebuild the labels of their axis, the costliest part of a
+    // drawing: both are set only when they change.
+    if (Codes_->categories() != codes)
+        Codes_->setCategories(codes);
     Refill(Apps_, ratio);
     Refill(Placed_, percent);
-    Filled_->setVisible(filled);
-    Percent_->setVisible(filled);
-    Ratio_->setRange(0, most * 1.04);
-    Ratio_->setTickCount(9);
-    Ratio_->applyNiceNumbers();
+    if (Filled_->isVisible() != filled) {
+        Filled_->setVisible(filled);
+        Percent_->setVisible(filled);
+    }
+    // The nice numbers move the range away from the one set: the largest ratio tells whether
+    // it has to be set again.
+    if (most != Most_) {
+        Most_ = most;
+        Ratio_->setRange(0, most * 1.04);
+        Ratio_->setTickCount(9);
+        Ratio_->applyNiceNumbers();
+    }
 }
 
 QString DemandHint(const TDemand& d, bool filled) {

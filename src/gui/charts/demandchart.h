@@ -40,6 +40,7 @@ private:
     QBarCategoryAxis* Codes_;
     QValueAxis* Ratio_;
     QValueAxis* Percent_;
+    double Most_ = -1; // the largest ratio the ratio axis was last set for
 };
 
 // The figures of one specialty as the hint over its bar shows them.

@@ -120,6 +120,7 @@ void TFormCharts::BuildDemandPage() {
                 ShowHint(DemandHint(Demand_[size_t(row)], Placement()));
         });
     ScrollDemand->setWidget(chDemand);
+    chDemand->hide(); // until the window is first shown (see showEvent)
     auto* layout = new QVBoxLayout(TabDemand);
     layout->setContentsMargins(6, 6, 6, 0);
     layout->addWidget(lDemand);
@@ -154,6 +155,13 @@ void TFormCharts::BuildTotalsPage() {
     layout->addLayout(choice);
     layout->addWidget(lTotals);
     layout->addWidget(chTotals, 1);
+    // Filled with the figures at once, but laid out only when its page first comes to the
+    // front: hidden in the tabs, the chart would be laid out at a size it never shows.
+    chTotals->hide();
+    connect(PageCharts, &QTabWidget::currentChanged, this, [this] {
+        if (PageCharts->currentWidget() == TabTotals && chTotals->isHidden())
+            chTotals->show();
+    });
 }
 
 void TFormCharts::Follow(std::optional<TMode> run) {
@@ -175,6 +183,10 @@ void TFormCharts::showEvent(QShowEvent* event) {
     if (Stale_)
         Redraw();
     QWidget::showEvent(event);
+    // Only now the scroll area has its final width: the chart is laid out once, not first at
+    // the narrow width the scroll area had while the window was being laid out.
+    if (chDemand->isHidden())
+        chDemand->show();
 }
 
 bool TFormCharts::Placement() const {

@@ -42,7 +42,15 @@ int CountStep(int64_t most) {
     return int(std::ceil(double(most) / 8 / 1000)) * 1000;
 }
 
+// Every change of a set or a line lays the chart out anew: what is unchanged is left alone.
 void Refill(QBarSet* set, const QList<qreal>& values) {
+    if (set->count() == values.size()) {
+        bool same = true;
+        for (int i = 0; same && i < values.size(); ++i)
+            same = set->at(i) == values[i];
+        if (same)
+            return;
+    }
     if (set->count() > 0)
         set->remove(0, set->count());
     set->append(values);
@@ -50,11 +58,14 @@ void Refill(QBarSet* set, const QList<qreal>& values) {
 
 // A vertical line at x from 0 to top, named caption; hidden when not shown.
 void Mark(QLineSeries* line, bool shown, const QString& caption, double x, double top) {
-    line->clear();
-    line->setName(caption);
-    if (shown)
-        line->append({QPointF(x, 0), QPointF(x, top)});
-    line->setVisible(shown);
+    const QList<QPointF> points =
+        shown ? QList<QPointF>{QPointF(x, 0), QPointF(x, top)} : QList<QPointF>{};
+    if (line->points() != points)
+        line->replace(points);
+    if (line->name() != caption)
+        line->setName(caption);
+    if (line->isVisible() != shown)
+        line->setVisible(shown);
 }
 
 } // namespace
@@ -113,14 +124,20 @@ void TTotalsChart::Draw(const TTotals& totals, const TTotalsMarks& marks) {
         none << qreal(b.NoExams);
         most = std::max(most, b.Total());
     }
-    Bins_->setCategories(bins.isEmpty() ? QStringList{QString()} : bins);
+    // New categories rebuild the labels of the axis, the costliest part of a drawing.
+    if (bins.isEmpty())
+        bins << QString();
+    if (Bins_->categories() != bins)
+        Bins_->setCategories(bins);
     Refill(General_, general);
     Refill(Out_, out);
     Refill(None_, none);
     const int step = CountStep(most);
     const double top = double((most / step + 1) * step);
-    Count_->setRange(0, top);
-    Count_->setTickInterval(step);
+    if (Count_->min() != 0 || Count_->max() != top)
+        Count_->setRange(0, top);
+    if (Count_->tickInterval() != step)
+        Count_->setTickInterval(step);
     const bool any = !totals.Bins.empty();
     Mark(Passing_, any && marks.PassingLine, Tr("Проходной балл: %1").arg(marks.Passing),
          TotalPosition(totals, marks.Passing), top);

@@ -185,6 +185,47 @@ private slots:
         QVERIFY(Fx.Messages.empty());
     }
 
+    // Each chart is laid out only once its page is on screen: both must then be there, with
+    // a plot of their own size, however the window is shown and the page is reached.
+    void chartsShowWithTheirPage_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<bool>("totalsFirst"); // the page "Баллы" chosen before showing
+        QTest::newRow("menu") << true << false;
+        QTest::newRow("shown plainly") << false << false;
+        QTest::newRow("Баллы in front before opening") << true << true;
+    }
+    void chartsShowWithTheirPage() {
+        QFETCH(bool, fromMenu);
+        QFETCH(bool, totalsFirst);
+        auto* made = new TFormCharts(&F());
+        made->Follow(std::nullopt);
+        if (totalsFirst)
+            made->PageCharts->setCurrentWidget(made->TabTotals);
+        if (fromMenu)
+            Open();
+        else
+            made->show();
+        TFormCharts& c = *made;
+        QCOMPARE(FormCharts, made);
+        QApplication::processEvents();
+        if (!totalsFirst) {
+            QVERIFY(c.chDemand->isVisible());
+            QVERIFY(c.chDemand->width() >= c.ScrollDemand->viewport()->width());
+            QVERIFY(c.chDemand->chart()->plotArea().width() > c.chDemand->width() / 2);
+            c.PageCharts->setCurrentWidget(c.TabTotals);
+            QApplication::processEvents();
+        }
+        QVERIFY(c.chTotals->isVisible());
+        QVERIFY(c.chTotals->chart()->plotArea().width() > c.chTotals->width() / 2);
+        QVERIFY(c.chTotals->chart()->plotArea().height() > c.chTotals->height() / 2);
+        CheckTotals(c, 0, false);
+        c.PageCharts->setCurrentWidget(c.TabDemand);
+        QApplication::processEvents();
+        QVERIFY(c.chDemand->isVisible());
+        QVERIFY(c.chDemand->chart()->plotArea().width() > c.chDemand->width() / 2);
+        CheckDemand(c, false);
+    }
+
     // Before any run: the demand without the placed bars, the first specialty of the
     // catalogue, no line; hovering a bar tells its exact figures.
     void showsTheCoreFigures() {
