@@ -5,6 +5,7 @@
 #include "gui/widgets/qtext.h"
 #include "text/cp1251.h"
 
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -34,4 +35,17 @@ QChartView* MakeChartView(QWidget* parent, const char* name) {
 
 QString Decimal(double value) {
     return QLocale::system().toString(value, 'f', 2);
+}
+
+void Refill(QBarSet* set, const QList<qreal>& values) {
+    if (set->count() == values.size()) {
+        bool same = true;
+        for (int i = 0; same && i < values.size(); ++i)
+            same = set->at(i) == values[i];
+        if (same)
+            return;
+    }
+    if (set->count() > 0)
+        set->remove(0, set->count());
+    set->append(values);
 }

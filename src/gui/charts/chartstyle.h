@@ -2,8 +2,10 @@
 // The look the two charts share: the window's font and background, the colours of the series,
 // and the chart views.
 #include <QColor>
+#include <QList>
 #include <QString>
 
+class QBarSet;
 class QChart;
 class QChartView;
 class QWidget;
@@ -24,3 +26,6 @@ QString Tr(const char* utf8);
 QChartView* MakeChartView(QWidget* parent, const char* name);
 // A decimal number with two decimals and the system's separator.
 QString Decimal(double value);
+// Puts the values into the set unless it holds them already: every change of a set lays the
+// chart out anew.
+void Refill(QBarSet* set, const QList<qreal>& values);

@@ -36,20 +36,6 @@ QValueAxis* ValueAxis(const QString& title) {
     return axis;
 }
 
-// Every change of a set lays the chart out anew: an unchanged set is left alone.
-void Refill(QBarSet* set, const QList<qreal>& values) {
-    if (set->count() == values.size()) {
-        bool same = true;
-        for (int i = 0; same && i < values.size(); ++i)
-            same = set->at(i) == values[i];
-        if (same)
-            return;
-    }
-    if (set->count() > 0)
-        set->remove(0, set->count());
-    set->append(values);
-}
-
 } // namespace
 
 TDemandChart::TDemandChart(QChart* chart) : Chart_(chart) {

@@ -42,20 +42,6 @@ int CountStep(int64_t most) {
     return int(std::ceil(double(most) / 8 / 1000)) * 1000;
 }
 
-// Every change of a set or a line lays the chart out anew: what is unchanged is left alone.
-void Refill(QBarSet* set, const QList<qreal>& values) {
-    if (set->count() == values.size()) {
-        bool same = true;
-        for (int i = 0; same && i < values.size(); ++i)
-            same = set->at(i) == values[i];
-        if (same)
-            return;
-    }
-    if (set->count() > 0)
-        set->remove(0, set->count());
-    set->append(values);
-}
-
 // A vertical line at x from 0 to top, named caption; hidden when not shown.
 void Mark(QLineSeries* line, bool shown, const QString& caption, double x, double top) {
     const QList<QPointF> points =
