@@ -1,6 +1,8 @@
 // The dataset importer of abitron-cli: the applicants file, a NUL byte, the applications
-// file. Every accepted dataset is run in the three modes, and the result must keep the rules
-// of a run; exporting it and importing the export must give the same text again.
+// file. The import with the files cut into parts for several threads must give what reading
+// them in one piece gives. Every accepted dataset is run in the three modes, and the result
+// must keep the rules of a run; exporting it and importing the export must give the same text
+// again.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/csv_out.h"
 #include "cli/import.h"
+#include "cli/import_split.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
@@ -94,6 +97,31 @@ void Export(std::string& applicants, std::string& applications) {
     applications = b.Text();
 }
 
+// What an import left: its verdict, its messages and the arrays, as one text.
+std::string Imported(bool ok, const std::vector<std::string>& errors) {
+    std::string s = ok ? "ok\n" : "refused\n";
+    for (const std::string& e : errors)
+        s += e + '\n';
+    for (const TMA& a : MA)
+        s += a.RegNom + '|' + a.FIO + '|' + std::to_string(a.Orig) + '|' +
+             std::to_string(a.AttBal) + '|' + std::to_string(a.Lgota) + '\n';
+    for (const TMB& b : MB)
+        s += std::to_string(b.Abit) + ',' + std::to_string(b.Prior) + ',' + std::to_string(b.Spec) +
+             ',' + std::to_string(b.SumBal) + ',' + std::to_string(b.ProfBal) + '\n';
+    return s;
+}
+
+// The import of parts, with as many parts as the input's few lines allow.
+std::string ImportedInParts(const std::string& a, const std::string& b) {
+    MA.clear();
+    MB.clear();
+    SetSplitTuning({.Threads = 3, .MinBytes = 0});
+    std::vector<std::string> errors;
+    const bool ok = ImportDatasetText("applicants.csv", a, "applications.csv", b, errors);
+    SetSplitTuning({});
+    return Imported(ok, errors);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -107,10 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> parts = fz::Parts(fz::View(data, size), 2);
     if (parts.size() != 2)
         return 0;
+    const std::string inParts = ImportedInParts(parts[0], parts[1]);
     MA.clear();
     MB.clear();
     std::vector<std::string> errors;
-    if (!ImportDatasetText("applicants.csv", parts[0], "applications.csv", parts[1], errors)) {
+    const bool imported =
+        ImportDatasetText("applicants.csv", parts[0], "applications.csv", parts[1], errors);
+    FUZZ_CHECK(Imported(imported, errors) == inParts);
+    if (!imported) {
         FUZZ_CHECK(!errors.empty());
         return 0;
     }

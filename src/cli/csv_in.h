@@ -27,6 +27,13 @@ public:
     TCsvIn(const TCsvIn&) = delete;
     TCsvIn& operator=(const TCsvIn&) = delete;
 
+    // Reads a byte order mark at the start as data: for a part of a text that begins further on.
+    void KeepBom() {
+        if (BomChecked_ && Pos_ == 3 && Data_.substr(0, 3) == "\xEF\xBB\xBF")
+            Pos_ = 0;
+        BomChecked_ = true;
+    }
+
     // Fields kept per record; those beyond are counted but not kept, so that a line of
     // millions of commas costs no more memory than its own bytes.
     static constexpr size_t kKeptFields = 64;

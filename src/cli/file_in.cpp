@@ -58,3 +58,20 @@ size_t TFileIn::Read(char* to, size_t room) {
         return static_cast<size_t>(got);
     }
 }
+
+long long TFileIn::ReadAt(char* to, size_t room, size_t offset) const {
+    if (Fd_ < 0)
+        return -1;
+    size_t done = 0;
+    while (done < room) {
+        const ssize_t got = ::pread(Fd_, to + done, room - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<long long>(done);
+}

@@ -18,6 +18,11 @@ public:
     // too large (then Failed() is true and Error() says why).
     size_t Read(char* to, size_t room);
 
+    // Up to room bytes from offset on, without moving the position Read goes on from, so that
+    // several threads may read parts of the file at once; fewer only at the end of the file,
+    // -1 after a read error.
+    long long ReadAt(char* to, size_t room, size_t offset) const;
+
     bool Failed() const { return !Error_.empty(); }
     const std::string& Error() const { return Error_; }
     // The size of a regular file; 0 for anything else.
