@@ -39,68 +39,6 @@ int32_t NthBest(const TMC& list, size_t pos) {
 
 } // namespace
 
-void WriteLists(TCsvOut& out) {
-    out.Header("list,code,position,regnom,fio,orig,prior,sumbal,profbal,attbal,lgota,within_plan");
-    // Entries stand in rank order, so their applications and applicants lie scattered over MB
-    // and MA. They are gathered a block at a time, first the applications, then their
-    // applicants, in loops of nothing but loads, so that the processor waits for many of them
-    // at once rather than for each in turn while it writes a row.
-    constexpr size_t kBlock = 256;
-    struct TRow {
-        const TMB* B;
-        const TMA* A;
-    };
-    TRow rows[kBlock];
-    for (size_t k = 0; k < MC.size(); ++k) {
-        const TMC& list = MC[k];
-        // The list's number and code open every row of it: written once, then copied.
-        std::string lead;
-        {
-            TCsvOut head(nullptr);
-            head.Num(static_cast<int64_t>(k));
-            head.Field1251(list.Code);
-            lead = head.Text();
-        }
-        const size_t n = std::min<size_t>(list.Count, list.Items.size());
-        for (size_t from = 0; from < n; from += kBlock) {
-            const size_t m = std::min(kBlock, n - from);
-            const int32_t* items = list.Items.data() + from;
-            for (size_t j = 0; j < m; ++j)
-                rows[j].B = static_cast<uint32_t>(items[j]) < MB.size() ? &MB[items[j]] : nullptr;
-            for (size_t j = 0; j < m; ++j) {
-                const TMB* b = rows[j].B;
-                rows[j].A =
-                    b && static_cast<uint32_t>(b->Abit) < MA.size() ? &MA[b->Abit] : nullptr;
-                if (rows[j].A) { // a record spans up to three cache lines
-                    const char* at = reinterpret_cast<const char*>(rows[j].A);
-                    __builtin_prefetch(at);
-                    __builtin_prefetch(at + sizeof(TMA) / 2);
-                    __builtin_prefetch(at + sizeof(TMA) - 1);
-                }
-            }
-            for (size_t j = 0; j < m; ++j) {
-                if (!rows[j].A)
-                    continue;
-                const TMB& b = *rows[j].B;
-                const TMA& a = *rows[j].A;
-                const size_t pos = from + j;
-                out.Plain(lead); // list and code
-                out.Num(static_cast<int64_t>(pos + 1));
-                out.Field1251(a.RegNom);
-                out.Field1251(a.FIO);
-                out.Num(a.Orig != 0);
-                out.Num(b.Prior);
-                out.Num(b.SumBal);
-                out.Num(b.ProfBal);
-                out.Num(a.AttBal);
-                out.Num(a.Lgota);
-                out.Num(pos < list.Plan);
-                out.EndRow();
-            }
-        }
-    }
-}
-
 void WriteReserve(TCsvOut& out) {
     out.Header("row,regnom,fio,orig,codes,priors,sumbals,profbals,attbal,lgota");
     const std::vector<TReserveRow> rows = ReserveRows();

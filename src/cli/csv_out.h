@@ -44,6 +44,19 @@ public:
     // A whole line of comma-separated names that need no quoting, as a header.
     void Header(std::string_view names);
 
+    // Whole rows formatted elsewhere (by another writer to no file), as they are.
+    void Rows(std::string_view rows) {
+        Append(rows);
+        if (Len_ >= kFlushAt)
+            MaybeFlush();
+    }
+    // What the buffer holds, without a copy; Clear empties it and keeps its room.
+    std::string_view View() const { return {Buf_.get(), Len_}; }
+    void Clear() {
+        Len_ = 0;
+        RowStart_ = true;
+    }
+
     // Writes out what is buffered; false when writing failed (now or earlier).
     bool Flush();
     // What the buffer holds (everything, when writing to no file).
