@@ -2,6 +2,7 @@
 // These define the results; the fast routines must reproduce them exactly.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "data/model.h"
 #include "konk/konk.h"
@@ -89,6 +90,14 @@ void PlaceAll() {
 }
 
 void ListAll() {
+    // Each list's room is taken once, at its final size: grown entry by entry, a list would
+    // leave behind up to as much memory again as it holds.
+    std::vector<uint32_t> room(MC.size(), 0);
+    for (const TMB& b : MB)
+        if (Indexable(b))
+            ++room[b.Spec];
+    for (size_t k = 0; k < MC.size(); ++k)
+        MC[k].Items.reserve(MC[k].Count + room[k]);
     for (size_t i = 0; i < MB.size(); ++i) {
         const TMB& b = MB[i];
         if (!Indexable(b))

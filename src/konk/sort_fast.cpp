@@ -97,14 +97,18 @@ void SortListFast(int k) {
         return;
     // The buffers live on from list to list: most lists are short, and fresh memory for each
     // would cost more than their sorting.
-    thread_local std::vector<TRankKey> keys;
     thread_local std::vector<TKeyed> keyed;
     thread_local std::vector<uint32_t> heap, start, size, group;
-    keys.resize(n);
-    RankKeys(l.Items.data(), n, keys.data());
     keyed.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        keyed[i] = {keys[i].Hi, keys[i].Lo, static_cast<uint32_t>(i)};
+    // Keys a block at a time, so that no array of them for the whole list is needed.
+    constexpr size_t kKeyBlock = 256;
+    TRankKey keys[kKeyBlock];
+    for (size_t from = 0; from < n; from += kKeyBlock) {
+        const size_t m = std::min(kKeyBlock, n - from);
+        RankKeys(l.Items.data() + from, m, keys);
+        for (size_t j = 0; j < m; ++j)
+            keyed[from + j] = {keys[j].Hi, keys[j].Lo, static_cast<uint32_t>(from + j)};
+    }
     thread_local std::vector<TKeyed> spare;
     SortKeyed(keyed, spare);
 
