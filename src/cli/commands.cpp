@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/passing_edge.h"
 #include "data/model.h"
 #include "data/reserve.h"
 #include "konk/konk.h"
@@ -8,60 +9,97 @@
 
 #include <algorithm>
 #include <charconv>
-
-namespace {
-
-bool ValidApp(int32_t i) {
-    return i >= 0 && static_cast<size_t>(i) < MB.size() && MB[i].Abit >= 0 &&
-           static_cast<size_t>(MB[i].Abit) < MA.size();
-}
-
-// The entry that would stand at position pos (from 0) of the list sorted best first, or one
-// of equal key; the list itself is left as it is.
-int32_t NthBest(const TMC& list, size_t pos) {
-    const size_t n = std::min<size_t>(list.Count, list.Items.size());
-    std::vector<int32_t> items;
-    items.reserve(n);
-    for (size_t j = 0; j < n; ++j)
-        if (ValidApp(list.Items[j]))
-            items.push_back(list.Items[j]);
-    if (pos >= items.size())
-        return -1;
-    std::vector<TRankKey> keys(items.size());
-    RankKeys(items.data(), items.size(), keys.data());
-    std::vector<std::pair<TRankKey, int32_t>> keyed(items.size());
-    for (size_t j = 0; j < items.size(); ++j)
-        keyed[j] = {keys[j], items[j]};
-    std::nth_element(keyed.begin(), keyed.begin() + static_cast<ptrdiff_t>(pos), keyed.end(),
-                     [](const auto& x, const auto& y) { return y.first < x.first; });
-    return keyed[pos].second;
-}
-
-} // namespace
+#include <cstring>
 
 void WriteReserve(TCsvOut& out) {
     out.Header("row,regnom,fio,orig,codes,priors,sumbals,profbals,attbal,lgota");
-    const std::vector<TReserveRow> rows = ReserveRows();
-    std::string joined;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const int32_t abit = rows[r].Abit;
-        const TMA& a = MA[abit];
-        out.Num(static_cast<int64_t>(r + 1));
-        out.Field1251(a.RegNom);
-        out.Field1251(a.FIO);
-        out.Num(a.Orig != 0);
-        for (int kind = 1; kind <= 4; ++kind) {
-            joined.clear();
-            AppendJoinApps(joined, abit, kind);
-            if (kind == 1)
-                out.Field1251(joined); // codes may hold letters ("140106 УВЦ")
-            else
-                out.Plain(joined); // digits and "/"
-        }
-        out.Num(a.AttBal);
-        out.Num(a.Lgota);
-        out.EndRow();
+    // Each row is laid out straight into the output buffer, the applicant's applications
+    // walked once for all four joined columns; the list codes are converted once and kept
+    // padded to whole blocks, copied a block at a time.
+    constexpr size_t kBlock = 16;
+    struct TCode {
+        std::string Bytes; // UTF-8, padded
+        size_t Len = 0;
+    };
+    std::vector<TCode> codes(MC.size() + 1); // the last one for a Spec of no list
+    bool codesQuoted = false;                // then the joined codes are converted as one field
+    size_t longestCode = 0;                  // padded
+    for (size_t k = 0; k < MC.size(); ++k) {
+        TCode& c = codes[k];
+        c.Bytes.resize(TCsvOut::Room1251(MC[k].Code.size()) + kBlock);
+        c.Len = static_cast<size_t>(TCsvOut::Put1251(c.Bytes.data(), MC[k].Code) - c.Bytes.data());
+        c.Bytes.resize((c.Len + kBlock - 1) / kBlock * kBlock);
+        codesQuoted |= NeedsQuotes(MC[k].Code);
+        longestCode = std::max(longestCode, c.Bytes.size());
     }
+    std::string joined; // the codes in Windows-1251, when they are converted as one field
+    // The applicant's applications, copied out of MB first: the writes into the buffer could
+    // alias MB as far as the compiler knows, these copies they cannot.
+    struct TApp {
+        const TCode* Code;
+        uint16_t Value[3]; // Prior, SumBal, ProfBal
+    };
+    std::vector<TApp> row;
+    uint64_t number = 0;
+    ForEachReserveRow([&](int32_t abit, const int32_t* apps, size_t n) {
+        const TMA& a = MA[abit];
+        row.resize(n);
+        TApp* const app = row.data();
+        for (size_t k = 0; k < n; ++k) {
+            const TMB& b = MB[apps[k]];
+            app[k] = {&codes[std::min<size_t>(static_cast<uint32_t>(b.Spec), MC.size())],
+                      {b.Prior, b.SumBal, b.ProfBal}};
+        }
+        if (codesQuoted) {
+            joined.clear();
+            for (size_t k = 0; k < n; ++k) {
+                if (k)
+                    joined += '/';
+                const TMB& b = MB[apps[k]];
+                if (static_cast<size_t>(b.Spec) < MC.size())
+                    joined += MC[b.Spec].Code;
+            }
+        }
+        constexpr size_t kNum = TCsvOut::kNumRoom + 1; // a number and the separator after it
+        char* o = out.RowRoom(
+            TCsvOut::Room1251(a.RegNom.size()) + TCsvOut::Room1251(a.FIO.size()) + 6 * kNum +
+            (codesQuoted ? TCsvOut::Room1251(joined.size()) : n * (longestCode + 1)) +
+            3 * n * kNum);
+        o = TCsvOut::PutNum(o, ++number);
+        *o++ = ',';
+        o = TCsvOut::Put1251(o, a.RegNom);
+        *o++ = ',';
+        o = TCsvOut::Put1251(o, a.FIO);
+        *o++ = ',';
+        *o++ = a.Orig != 0 ? '1' : '0';
+        *o++ = ',';
+        if (codesQuoted) {
+            o = TCsvOut::Put1251(o, joined);
+        } else {
+            for (size_t k = 0; k < n; ++k) {
+                if (k)
+                    *o++ = '/';
+                const TCode& c = *app[k].Code;
+                for (size_t at = 0; at < c.Len; at += kBlock)
+                    std::memcpy(o + at, c.Bytes.data() + at, kBlock);
+                o += c.Len;
+            }
+        }
+        for (int v = 0; v < 3; ++v) {
+            *o++ = ',';
+            for (size_t k = 0; k < n; ++k) {
+                if (k)
+                    *o++ = '/';
+                o = TCsvOut::PutNum(o, app[k].Value[v]);
+            }
+        }
+        *o++ = ',';
+        o = TCsvOut::PutNum(o, a.AttBal);
+        *o++ = ',';
+        o = TCsvOut::PutNum(o, a.Lgota);
+        *o++ = '\n';
+        out.RowEnd(o);
+    });
 }
 
 std::string RatioText(double ratio) {
@@ -86,6 +124,8 @@ void WriteStats(TCsvOut& out) {
 
 void WritePassing(TCsvOut& out) {
     out.Header("list,code,plan,count,vacant,passing_sumbal,passing_profbal");
+    // The last entry within the plan sets the score a newcomer had to beat.
+    const std::vector<int32_t> edges = PassingEdges();
     for (size_t k = 0; k < MC.size(); ++k) {
         const TMC& list = MC[k];
         out.Num(static_cast<int64_t>(k));
@@ -93,13 +133,7 @@ void WritePassing(TCsvOut& out) {
         out.Num(list.Plan);
         out.Num(list.Count);
         out.Num(list.Count < list.Plan ? list.Plan - list.Count : 0);
-        // The last entry within the plan sets the score a newcomer had to beat. Only that
-        // position of the sorted list matters: its key is the within-th largest, and the
-        // scores shown are parts of the key, so whichever of equal entries the full sort
-        // would put there shows the same.
-        const size_t within = std::min<size_t>({list.Count, list.Plan, list.Items.size()});
-        const int32_t last = within ? NthBest(list, within - 1) : -1;
-        if (ValidApp(last)) {
+        if (const int32_t last = edges[k]; last >= 0) {
             out.Num(MB[last].SumBal);
             out.Num(MB[last].ProfBal);
         } else {

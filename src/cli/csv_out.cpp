@@ -76,9 +76,14 @@ void TCsvOut::Field(std::string_view utf8) {
 
 void TCsvOut::Field1251(std::string_view text) {
     Sep();
+    char* o = Room(Room1251(text.size()));
+    Len_ = static_cast<size_t>(Put1251(o, text) - Buf_.get());
+}
+
+char* TCsvOut::Put1251(char* o, std::string_view text) {
     // One pass converts the text; a byte that needs quotes (the same ASCII bytes in both
-    // encodings) sends the field the long way.
-    char* o = Room(3 * text.size());
+    // encodings) starts it again, quoted.
+    char* const start = o;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         const auto& b = kUtf8.Bytes[u];
@@ -88,11 +93,28 @@ void TCsvOut::Field1251(std::string_view text) {
         } else if (b[0] != 0) {
             *o++ = c;
         } else {
-            Quoted(cp::ToUtf8(text));
-            return;
+            return PutQuoted1251(start, text);
         }
     }
-    Len_ = static_cast<size_t>(o - Buf_.get());
+    return o;
+}
+
+char* TCsvOut::PutQuoted1251(char* o, std::string_view text) {
+    *o++ = '"';
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            const auto& b = kUtf8.Bytes[u];
+            std::memcpy(o, b.data() + 1, 3);
+            o += b[0];
+        } else {
+            if (c == '"')
+                *o++ = '"';
+            *o++ = c;
+        }
+    }
+    *o++ = '"';
+    return o;
 }
 
 void TCsvOut::Plain(std::string_view s) {

@@ -3,6 +3,7 @@
 #include "data/model.h"
 
 #include <charconv>
+#include <climits>
 
 namespace {
 
@@ -152,4 +153,71 @@ std::vector<TReserveRow> ReserveRows() {
         if (MA[a].Place < 0 && !shown[a])
             rows.push_back({static_cast<int32_t>(a), -1});
     return rows;
+}
+
+namespace {
+
+// MB's applications of each applicant form one run, the runs in applicant order.
+bool GroupedByApplicant() {
+    int32_t last = INT32_MIN;
+    for (const TMB& b : MB) {
+        if (b.Abit < last)
+            return false;
+        last = b.Abit;
+    }
+    return true;
+}
+
+// One run over MA beside MB: each applicant's applications are the run of MB at the cursor.
+void VisitGrouped(TReserveVisit row, void* context) {
+    struct TLater {
+        int32_t Abit;
+        uint32_t From, To;
+    };
+    std::vector<TLater> later; // unplaced, without an application of priority 1 or less
+    std::vector<int32_t> apps;
+    const size_t n = MB.size();
+    size_t i = 0;
+    while (i < n && MB[i].Abit < 0)
+        ++i;
+    for (size_t a = 0; a < MA.size(); ++a) {
+        const size_t from = i;
+        bool low = false;
+        while (i < n && static_cast<size_t>(MB[i].Abit) == a) {
+            low |= MB[i].Prior <= 1;
+            ++i;
+        }
+        if (MA[a].Place >= 0)
+            continue;
+        if (!low) {
+            later.push_back(
+                {static_cast<int32_t>(a), static_cast<uint32_t>(from), static_cast<uint32_t>(i)});
+            continue;
+        }
+        apps.clear();
+        for (size_t k = from; k < i; ++k)
+            apps.push_back(static_cast<int32_t>(k));
+        row(context, static_cast<int32_t>(a), apps.data(), apps.size());
+    }
+    for (const TLater& l : later) {
+        apps.clear();
+        for (uint32_t k = l.From; k < l.To; ++k)
+            apps.push_back(static_cast<int32_t>(k));
+        row(context, l.Abit, apps.data(), apps.size());
+    }
+}
+
+} // namespace
+
+void VisitReserveRows(TReserveVisit row, void* context) {
+    if (GroupedByApplicant()) {
+        VisitGrouped(row, context);
+        return;
+    }
+    const std::vector<TReserveRow> rows = ReserveRows(); // rebuilds the index
+    const TAppIndex& ix = Index();
+    for (const TReserveRow& r : rows) {
+        const uint32_t from = ix.Start[r.Abit];
+        row(context, r.Abit, ix.Pos.data() + from, ix.Start[r.Abit + 1] - from);
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The values of all applications of applicant abit, in MB order, joined by "/":
@@ -33,3 +34,17 @@ struct TReserveRow {
 // unplaced applicants without such an application, in MA order, with App -1. So there are
 // exactly ReserveCount() rows, each showing its own applicant's data. Rebuilds the index.
 std::vector<TReserveRow> ReserveRows();
+
+// The reserve list for writers of whole tables: calls row(abit, apps, n) for each row in the
+// order of ReserveRows(), apps[0..n) being the applications of abit in MB order, exactly those
+// that JoinApps joins. MB grouped by applicant (as every loaded dataset is) is read in one
+// pass without the index; otherwise the index is rebuilt and used.
+using TReserveVisit = void (*)(void* context, int32_t abit, const int32_t* apps, size_t n);
+void VisitReserveRows(TReserveVisit row, void* context);
+
+template <typename F> void ForEachReserveRow(F&& row) {
+    using TF = std::remove_reference_t<F>;
+    VisitReserveRows([](void* c, int32_t abit, const int32_t* apps,
+                        size_t n) { (*static_cast<TF*>(c))(abit, apps, n); },
+                     const_cast<void*>(static_cast<const void*>(&row)));
+}

@@ -1,11 +1,13 @@
 // CSV writing and reading of the command-line tool.
 #include "cli/csv_in.h"
 #include "cli/csv_out.h"
+#include "text/cp1251.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <random>
 
 Q_DECLARE_METATYPE(std::string)
@@ -16,6 +18,10 @@ private slots:
     void quoting_data();
     void quoting();
     void numbersAndRows();
+    void numbers_data();
+    void numbers();
+    void text1251AsItsUtf8_data();
+    void text1251AsItsUtf8();
     void reading_data();
     void reading();
     void faults_data();
@@ -61,6 +67,94 @@ void TestCsv::numbersAndRows() {
     out.Field1251("\xC8\xE2\xE0\xED\xEE\xE2, \xC8."); // "Иванов, И." in Windows-1251
     out.EndRow();
     QCOMPARE(out.Text(), std::string("a,b,c\n0,-12,4294967296\n,1/2,\"Иванов, И.\"\n"));
+}
+
+void TestCsv::numbers_data() {
+    QTest::addColumn<qint64>("value");
+    // The edges of the digit table and of its two-part numbers.
+    for (const qint64 v : {0LL,
+                           7LL,
+                           9LL,
+                           10LL,
+                           99LL,
+                           100LL,
+                           101LL,
+                           999LL,
+                           1000LL,
+                           1001LL,
+                           1010LL,
+                           9999LL,
+                           10000LL,
+                           65535LL,
+                           99999LL,
+                           100000LL,
+                           999000LL,
+                           999999LL,
+                           1000000LL,
+                           1000001LL,
+                           4294967296LL,
+                           -1LL,
+                           -1000LL,
+                           std::numeric_limits<qint64>::max(),
+                           std::numeric_limits<qint64>::min()})
+        QTest::addRow("%lld", v) << v;
+}
+
+void TestCsv::numbers() {
+    QFETCH(qint64, value);
+    TCsvOut out(nullptr);
+    out.Num(value);
+    out.Num(value);
+    out.EndRow();
+    const std::string v = std::to_string(value);
+    QCOMPARE(out.Text(), v + "," + v + "\n");
+    if (value >= 0) { // the same digits written straight into a row
+        char row[TCsvOut::kNumRoom + 1];
+        char* end = TCsvOut::PutNum(row, static_cast<uint64_t>(value));
+        QCOMPARE(std::string(row, end), v);
+    }
+}
+
+void TestCsv::text1251AsItsUtf8_data() {
+    QTest::addColumn<std::string>("text"); // Windows-1251
+    QTest::newRow("name") << std::string("\xCA\xE0\xE7\xE0\xEA\xEE\xE2\xE0 \xC5.\xCA.");
+    QTest::newRow("quote among letters") << std::string("\xC4\"\xC0\xF0\xF2\xE0, \xC0.");
+    QTest::newRow("quote last") << std::string("\xFF\"");
+    QTest::newRow("line break first") << std::string("\n\xE0");
+    QTest::newRow("carriage return") << std::string("\xB8\r");
+    QTest::newRow("three-byte forms") << std::string("\x88\x99\xB9"); // euro, trade mark, No.
+    QTest::newRow("empty") << std::string();
+    std::string all;
+    for (int c = 255; c >= 0; --c)
+        all += static_cast<char>(c);
+    QTest::newRow("every byte") << all;
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [](char c) {
+                                 return NeedsQuotes({&c, 1});
+                             }),
+              all.end());
+    QTest::newRow("every byte that needs no quotes") << all;
+}
+
+void TestCsv::text1251AsItsUtf8() {
+    // A Windows-1251 field is written as its UTF-8 form would be.
+    QFETCH(std::string, text);
+    TCsvOut converted(nullptr), utf8(nullptr);
+    converted.Field1251(text);
+    converted.Field1251(text);
+    converted.EndRow();
+    utf8.Field(cp::ToUtf8(text));
+    utf8.Field(cp::ToUtf8(text));
+    utf8.EndRow();
+    QCOMPARE(converted.Text(), utf8.Text());
+    // The same straight into a row, within the room it asks for.
+    std::string row(TCsvOut::Room1251(text.size()) + 1, '#');
+    char* end = TCsvOut::Put1251(row.data(), text);
+    QVERIFY(end - row.data() <= static_cast<ptrdiff_t>(TCsvOut::Room1251(text.size())));
+    QCOMPARE(row.back(), '#');
+    TCsvOut one(nullptr);
+    one.Field(cp::ToUtf8(text));
+    QCOMPARE(std::string(row.data(), end), one.Text());
 }
 
 void TestCsv::reading_data() {

@@ -77,6 +77,8 @@ private slots:
     void applicantWithoutApplicationGetsOwnRow();
     void twoLowPriorityApplicationsGiveOneRow();
     void rowsMatchCountOnRandomData();
+    void visitGivesRowsWithTheirApplications_data();
+    void visitGivesRowsWithTheirApplications();
 };
 
 void TestReserve::joinsInMbOrder() {
@@ -192,6 +194,40 @@ void TestReserve::rowsMatchCountOnRandomData() {
             QVERIFY(r.App > lastApp);
             lastApp = r.App;
         }
+    }
+}
+
+void TestReserve::visitGivesRowsWithTheirApplications_data() {
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("grouped by applicant") << true; // one pass beside MA
+    QTest::newRow("shuffled") << false;            // through the index
+}
+
+void TestReserve::visitGivesRowsWithTheirApplications() {
+    QFETCH(bool, grouped);
+    std::mt19937 rng(grouped ? 5 : 6);
+    for (int round = 0; round < 300; ++round) {
+        RandomFixture(rng, grouped);
+        // Applications of no applicant: before all others, and past the last applicant.
+        if (rng() % 3 == 0)
+            MB.insert(MB.begin(), {-1, 1, 0, 100, 10});
+        if (rng() % 3 == 0)
+            MB.push_back({static_cast<int32_t>(MA.size()) + 1, 1, 0, 100, 10});
+        if (!grouped && rng() % 2 == 0 && !MB.empty())
+            std::swap(MB.front(), MB.back());
+        const auto rows = ReserveRows();
+        std::vector<int32_t> abits;
+        ForEachReserveRow([&](int32_t abit, const int32_t* apps, size_t n) {
+            abits.push_back(abit);
+            std::vector<int32_t> expected;
+            for (size_t i = 0; i < MB.size(); ++i)
+                if (MB[i].Abit == abit)
+                    expected.push_back(static_cast<int32_t>(i));
+            QCOMPARE(std::vector<int32_t>(apps, apps + n), expected);
+        });
+        QCOMPARE(abits.size(), rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            QCOMPARE(abits[r], rows[r].Abit);
     }
 }
 
