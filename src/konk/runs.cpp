@@ -2,6 +2,7 @@
 // These define the results; the fast routines must reproduce them exactly.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "data/model.h"
 #include "konk/konk.h"
@@ -89,6 +90,15 @@ void PlaceAll() {
 }
 
 void ListAll() {
+    // Room for each list's entries at once: grown by doubling, a large dataset's lists would
+    // hold up to twice the memory they need.
+    std::vector<uint32_t> adds(MC.size(), 0);
+    for (const TMB& b : MB)
+        if (Indexable(b))
+            ++adds[b.Spec];
+    for (size_t k = 0; k < MC.size(); ++k)
+        if (adds[k] != 0)
+            MC[k].Items.reserve(static_cast<size_t>(MC[k].Count) + adds[k]);
     for (size_t i = 0; i < MB.size(); ++i) {
         const TMB& b = MB[i];
         if (!Indexable(b))
