@@ -165,8 +165,7 @@ private:
                 Apps_[Start_[MB[i].Abit]++] = static_cast<uint32_t>(i);
         for (size_t a = MA.size(); a-- > 1;)
             Start_[a] = Start_[a - 1];
-        if (!Start_.empty())
-            Start_[0] = 0;
+        Start_[0] = 0;
         for (size_t a = 0; a < MA.size(); ++a)
             std::sort(Apps_.begin() + Start_[a], Apps_.begin() + Start_[a + 1],
                       [](uint32_t x, uint32_t y) {
@@ -202,8 +201,7 @@ private:
     }
 
     // The first untried position of applicant abit's group of priority prior at position
-    // from or later (from lying in that group or before it but inside the range); None when
-    // there is none.
+    // from or later, from being no earlier than the group's start; None when there is none.
     size_t FirstUntried(int32_t abit, uint16_t prior, size_t from) const {
         const size_t j = Untried_.Next(from);
         return j < Start_[abit + 1] && Prior(j) == prior ? j : None;
