@@ -7,10 +7,13 @@
 
 namespace {
 
-// Applications of each applicant, in MB order: Pos[Start[a]] .. Pos[Start[a + 1] - 1].
+// Applications of each applicant, in MB order: Pos[Start[a]] .. Pos[Start[a + 1] - 1]. When
+// MB runs by applicant, as datasets are written, Pos would be 0, 1, 2... and is left empty.
 struct TAppIndex {
     std::vector<uint32_t> Start;
     std::vector<int32_t> Pos;
+    bool InOrder = false;
+    int32_t At(uint32_t k) const { return InOrder ? static_cast<int32_t>(k) : Pos[k]; }
     // What the index was built from: a change of any of these makes it stale.
     const TMB* Data = nullptr;
     size_t Size = 0;
@@ -35,7 +38,7 @@ bool Covers(const TAppIndex& ix, int32_t abit) {
 // against an Abit changed in place without a rebuild.
 bool Consistent(const TAppIndex& ix, int32_t abit) {
     for (uint32_t k = ix.Start[abit]; k < ix.Start[abit + 1]; ++k)
-        if (MB[ix.Pos[k]].Abit != abit)
+        if (MB[ix.At(k)].Abit != abit)
             return false;
     return true;
 }
@@ -85,20 +88,40 @@ void BuildAppIndex() {
     // Cover every Abit that MB holds, even one beyond MA, so that the index answers exactly
     // what a scan of MB would.
     size_t range = MA.size();
-    for (const TMB& b : MB)
-        if (b.Abit >= 0 && static_cast<size_t>(b.Abit) >= range)
-            range = static_cast<size_t>(b.Abit) + 1;
+    size_t negative = 0;
+    bool inOrder = true;
+    for (size_t i = 0; i < MB.size(); ++i) {
+        const int32_t a = MB[i].Abit;
+        if (a >= 0 && static_cast<size_t>(a) >= range)
+            range = static_cast<size_t>(a) + 1;
+        negative += a < 0;
+        if (i > 0 && a < MB[i - 1].Abit)
+            inOrder = false;
+    }
     ix.Start.assign(range + 1, 0);
     for (const TMB& b : MB)
         if (b.Abit >= 0)
             ++ix.Start[static_cast<size_t>(b.Abit) + 1];
-    for (size_t a = 0; a < range; ++a)
-        ix.Start[a + 1] += ix.Start[a];
-    ix.Pos.assign(ix.Start[range], -1);
-    std::vector<uint32_t> fill(ix.Start.begin(), ix.Start.end() - 1);
-    for (size_t i = 0; i < MB.size(); ++i)
-        if (MB[i].Abit >= 0)
-            ix.Pos[fill[MB[i].Abit]++] = static_cast<int32_t>(i);
+    ix.InOrder = inOrder;
+    if (inOrder) {
+        // The applications with a negative Abit stand in front of all others.
+        ix.Start[0] = static_cast<uint32_t>(negative);
+        for (size_t a = 0; a < range; ++a)
+            ix.Start[a + 1] += ix.Start[a];
+        std::vector<int32_t>().swap(ix.Pos);
+    } else {
+        for (size_t a = 0; a < range; ++a)
+            ix.Start[a + 1] += ix.Start[a];
+        ix.Pos.assign(ix.Start[range], -1);
+        // Start[a] serves as the fill position of applicant a and so ends at Start[a + 1];
+        // shifting by one restores it without a second array.
+        for (size_t i = 0; i < MB.size(); ++i)
+            if (MB[i].Abit >= 0)
+                ix.Pos[ix.Start[MB[i].Abit]++] = static_cast<int32_t>(i);
+        for (size_t a = range; a-- > 1;)
+            ix.Start[a] = ix.Start[a - 1];
+        ix.Start[0] = 0;
+    }
     ix.Data = MB.data();
     ix.Size = MB.size();
     ix.Applicants = MA.size();
@@ -118,7 +141,7 @@ void AppendJoinApps(std::string& out, int32_t abit, int kind) {
     for (uint32_t k = from; k < to; ++k) {
         if (k > from)
             out += '/';
-        AppendValue(out, ix.Pos[k], kind);
+        AppendValue(out, ix.At(k), kind);
     }
 }
 

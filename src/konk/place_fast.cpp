@@ -15,7 +15,16 @@
 // applications of applicants who have meanwhile been placed; a pass drops those when it
 // meets them. Each application is put forward a bounded number of times per displacement or
 // trial, so the whole run stays O(n log n).
+//
+// How the applications are found: they stand in one sequence of positions, grouped by
+// applicant and, within an applicant, by priority, each group in MB order. Only the start of
+// each applicant's range is kept; a priority group, and the position of one application, are
+// found inside the range by a galloping binary search, a probe or two for the usual handful of
+// applications and a logarithm for thousands. When MB itself runs by applicant and then
+// priority, as datasets are written, MB is that sequence and nothing per application is kept
+// beside it but a few bits; otherwise one index per application maps positions to MB.
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -34,16 +43,58 @@ struct TEntry {
 };
 using THeap = std::vector<TEntry>;
 
-enum : uint8_t { Ineligible, Untried, Tried };
-
 constexpr int Priorities = 5;
+constexpr size_t None = TIndexSet::npos;
 
-class TPlacement final {
+// The applications PlacePass would ever look at.
+bool Eligible(const TMB& b) {
+    return b.Prior >= 1 && b.Prior <= Priorities && b.Spec >= 0 &&
+           static_cast<size_t>(b.Spec) < MC.size() && b.Abit >= 0 &&
+           static_cast<size_t>(b.Abit) < MA.size() && MC[b.Spec].Plan != 0 &&
+           (!OnlyOrig || MA[b.Abit].Orig == 1);
+}
+
+// True when MB runs by applicant, then by priority, both ascending.
+bool InApplicantOrder() {
+    for (size_t i = 1; i < MB.size(); ++i) {
+        const TMB& x = MB[i - 1];
+        const TMB& y = MB[i];
+        if (y.Abit < x.Abit || (y.Abit == x.Abit && y.Prior < x.Prior))
+            return false;
+    }
+    return true;
+}
+
+// The first position in [lo, hi) where below is false, below holding on a prefix: galloping
+// from lo, so an answer d positions on costs about 2 log d probes.
+template <typename Below> size_t Gallop(size_t lo, size_t hi, Below below) {
+    size_t probe = lo;
+    for (size_t step = 1; probe < hi && below(probe); step *= 2) {
+        lo = probe + 1;
+        probe = lo + step;
+    }
+    hi = std::min(probe, hi);
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (below(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// InMb: MB runs by applicant and priority, and a position is an MB index. Otherwise Apps_
+// holds the MB index of each position.
+template <bool InMb> class TPlacement final {
 public:
-    TPlacement() : State_(MB.size(), Ineligible), Heaps_(MC.size()) {
+    TPlacement() : Heaps_(MC.size()) {
         for (int p = 0; p <= Priorities; ++p)
             Sets_.emplace_back(p == 0 ? 0 : MB.size());
-        IndexApplications();
+        if constexpr (InMb)
+            IndexInPlace();
+        else
+            IndexApplications();
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
             const TMC& l = MC[k];
@@ -70,81 +121,123 @@ public:
     }
 
 private:
-    // Marks the applications that PlacePass would ever look at and groups them by applicant
-    // and priority, each group in MB order.
-    void IndexApplications() {
-        First_.assign(MA.size() * Priorities + 1, 0);
+    size_t App(size_t pos) const {
+        if constexpr (InMb)
+            return pos;
+        else
+            return Apps_[pos];
+    }
+    uint16_t Prior(size_t pos) const { return MB[App(pos)].Prior; }
+
+    // Start_[a] is the first index of applicant a in MB (those with a negative Abit come
+    // first); the eligible ones are untried.
+    void IndexInPlace() {
+        Start_.assign(MA.size() + 1, 0);
+        Untried_ = TIndexSet(MB.size());
+        size_t negative = 0;
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
-            if (b.Prior < 1 || b.Prior > Priorities || b.Spec < 0 ||
-                static_cast<size_t>(b.Spec) >= MC.size() || b.Abit < 0 ||
-                static_cast<size_t>(b.Abit) >= MA.size() || MC[b.Spec].Plan == 0 ||
-                (OnlyOrig && MA[b.Abit].Orig != 1))
-                continue;
-            State_[i] = Untried;
-            ++First_[Group(b) + 1];
+            if (b.Abit < 0)
+                ++negative;
+            else if (static_cast<size_t>(b.Abit) < MA.size())
+                ++Start_[b.Abit + 1];
+            if (Eligible(b))
+                Untried_.Insert(i);
         }
-        for (size_t g = 0; g + 1 < First_.size(); ++g)
-            First_[g + 1] += First_[g];
-        Apps_.resize(First_.back());
-        Slot_.assign(MB.size(), 0);
-        std::vector<uint32_t> fill(First_.begin(), First_.end() - 1);
+        Start_[0] = static_cast<uint32_t>(negative);
+        for (size_t a = 0; a < MA.size(); ++a)
+            Start_[a + 1] += Start_[a];
+    }
+
+    // The eligible applications into Apps_, by applicant, then priority, then MB index.
+    void IndexApplications() {
+        Start_.assign(MA.size() + 1, 0);
+        for (const TMB& b : MB)
+            if (Eligible(b))
+                ++Start_[b.Abit + 1];
+        for (size_t a = 0; a < MA.size(); ++a)
+            Start_[a + 1] += Start_[a];
+        Apps_.resize(Start_.back());
+        // Start_[a] serves as the fill position of applicant a and so ends at Start_[a + 1];
+        // shifting by one restores it without a second array.
         for (size_t i = 0; i < MB.size(); ++i)
-            if (State_[i] == Untried) {
-                Slot_[i] = fill[Group(MB[i])]++;
-                Apps_[Slot_[i]] = static_cast<uint32_t>(i);
-            }
+            if (Eligible(MB[i]))
+                Apps_[Start_[MB[i].Abit]++] = static_cast<uint32_t>(i);
+        for (size_t a = MA.size(); a-- > 1;)
+            Start_[a] = Start_[a - 1];
+        Start_[0] = 0;
+        for (size_t a = 0; a < MA.size(); ++a)
+            std::sort(Apps_.begin() + Start_[a], Apps_.begin() + Start_[a + 1],
+                      [](uint32_t x, uint32_t y) {
+                          return MB[x].Prior != MB[y].Prior ? MB[x].Prior < MB[y].Prior : x < y;
+                      });
         Untried_ = TIndexSet(Apps_.size());
         for (size_t j = 0; j < Apps_.size(); ++j)
             Untried_.Insert(j);
     }
 
-    static size_t Group(const TMB& b) {
-        return static_cast<size_t>(b.Abit) * Priorities + (b.Prior - 1);
+    // Position of application i (its Abit indexing MA); None when it has none.
+    size_t Locate(size_t i) const {
+        if constexpr (InMb) {
+            return i;
+        } else {
+            const TMB& b = MB[i];
+            const size_t end = Start_[b.Abit + 1];
+            const size_t pos = Gallop(Start_[b.Abit], end, [&](size_t j) {
+                const TMB& x = MB[Apps_[j]];
+                return x.Prior != b.Prior ? x.Prior < b.Prior : Apps_[j] < i;
+            });
+            return pos < end && Apps_[pos] == i ? pos : None;
+        }
     }
 
     void MarkTried(int32_t i) {
-        if (i < 0 || static_cast<size_t>(i) >= MB.size() || State_[i] != Untried)
+        if (i < 0 || static_cast<size_t>(i) >= MB.size() || MB[i].Abit < 0 ||
+            static_cast<size_t>(MB[i].Abit) >= MA.size())
             return;
-        State_[i] = Tried;
-        Untried_.Erase(Slot_[i]);
+        const size_t pos = Locate(static_cast<size_t>(i));
+        if (pos != None && Untried_.Contains(pos))
+            Untried_.Erase(pos);
     }
 
-    // The first untried application of group g at position from or later; -1 when none.
-    int64_t FirstUntried(size_t g, size_t from) const {
+    // The first untried position of applicant abit's group of priority prior at position
+    // from or later, from being no earlier than the group's start; None when there is none.
+    size_t FirstUntried(int32_t abit, uint16_t prior, size_t from) const {
         const size_t j = Untried_.Next(from);
-        return j < First_[g + 1] ? static_cast<int64_t>(Apps_[j]) : -1;
+        return j < Start_[abit + 1] && Prior(j) == prior ? j : None;
     }
 
-    void Offer(int64_t i) {
-        if (i < 0)
+    // Calls f with the front-most untried position of each priority group of applicant abit.
+    template <typename F> void EachFront(int32_t abit, F f) const {
+        const size_t end = Start_[abit + 1];
+        if (Start_[abit] == end)
             return;
-        Sets_[MB[i].Prior].Insert(static_cast<size_t>(i));
+        for (size_t j = Untried_.Next(Start_[abit]); j < end;) {
+            f(j);
+            const uint16_t prior = Prior(j);
+            j = Untried_.Next(Gallop(j + 1, end, [&](size_t x) { return Prior(x) <= prior; }));
+        }
+    }
+
+    void Offer(size_t pos) {
+        if (pos == None)
+            return;
+        const size_t i = App(pos);
+        Sets_[MB[i].Prior].Insert(i);
         ++Steps_;
     }
 
     // An applicant who stands in no list: the front-most untried application of each
     // priority waits in its set.
     void PutForward(int32_t abit) {
-        for (int q = 0; q < Priorities; ++q) {
-            const size_t g = static_cast<size_t>(abit) * Priorities + q;
-            if (First_[g] != First_[g + 1])
-                Offer(FirstUntried(g, First_[g]));
-        }
+        EachFront(abit, [&](size_t pos) { Offer(pos); });
     }
 
     // Applicant abit takes a place: his front-most applications leave the sets at once, so
     // that later passes do not meet them (others put forward may stay until met).
     void Placed(int32_t abit, int k) {
         MA[abit].Place = k;
-        for (int q = 0; q < Priorities; ++q) {
-            const size_t g = static_cast<size_t>(abit) * Priorities + q;
-            if (First_[g] == First_[g + 1])
-                continue;
-            const int64_t i = FirstUntried(g, First_[g]);
-            if (i >= 0)
-                Sets_[q + 1].Erase(static_cast<size_t>(i));
-        }
+        EachFront(abit, [&](size_t pos) { Sets_[Prior(pos)].Erase(App(pos)); });
     }
 
     // Applicant abit has just left his list while a pass for priority p stands at MB index
@@ -153,12 +246,16 @@ private:
     void Displaced(int32_t abit, int p, size_t at) {
         MA[abit].Place = -1;
         PutForward(abit);
-        const size_t g = static_cast<size_t>(abit) * Priorities + (p - 1);
-        const auto begin = Apps_.begin() + First_[g];
-        const auto end = Apps_.begin() + First_[g + 1];
-        const size_t from = static_cast<size_t>(
-            std::upper_bound(begin, end, static_cast<uint32_t>(at)) - Apps_.begin());
-        Offer(FirstUntried(g, from));
+        const size_t begin = Start_[abit];
+        const size_t end = Start_[abit + 1];
+        const size_t group = Gallop(begin, end, [&](size_t j) { return Prior(j) < p; });
+        size_t from = 0;
+        if constexpr (InMb)
+            from = std::clamp(at + 1, group, end);
+        else // the group's MB indices rise; the higher priorities after it count as not below
+            from = Gallop(group, end, [&](size_t j) { return Prior(j) == p && Apps_[j] <= at; });
+        if (from < end)
+            Offer(FirstUntried(abit, static_cast<uint16_t>(p), from));
     }
 
     int Pass(int p, TPlaceStats& stats) {
@@ -170,9 +267,12 @@ private:
             set.Erase(i);
             ++Steps_;
             const TMB& b = MB[i];
-            if (State_[i] != Untried || MA[b.Abit].Place >= 0)
+            if (MA[b.Abit].Place >= 0)
                 continue; // put forward before its applicant was placed
-            MarkTried(static_cast<int32_t>(i));
+            const size_t pos = Locate(i);
+            if (!Untried_.Contains(pos))
+                continue; // put forward twice, and tried since
+            Untried_.Erase(pos);
             const int k = b.Spec;
             TMC& l = MC[k];
             THeap& heap = Heaps_[k];
@@ -182,7 +282,7 @@ private:
                 const int32_t e = l.Items[worst.Slot];
                 if (!(worst.Key < key)) {
                     // Refused: the applicant's next application of this priority comes next.
-                    Offer(FirstUntried(Group(b), Slot_[i] + 1));
+                    Offer(FirstUntried(b.Abit, b.Prior, pos + 1));
                     continue;
                 }
                 result = MB[e].Prior;
@@ -208,15 +308,12 @@ private:
         return result;
     }
 
-    std::vector<uint8_t> State_;
-    std::vector<TIndexSet> Sets_; // by priority; index 0 unused
+    std::vector<TIndexSet> Sets_; // by priority, of MB indices; index 0 unused
     std::vector<THeap> Heaps_;    // by list
-    // Group g = applicant * 5 + priority - 1 holds Apps_[First_[g] .. First_[g + 1]), in MB
-    // order; Slot_[i] is the position of application i there, Untried_ the positions of the
-    // untried ones.
-    std::vector<uint32_t> First_;
-    std::vector<uint32_t> Apps_;
-    std::vector<uint32_t> Slot_;
+    // Applicant a holds the positions Start_[a] .. Start_[a + 1]; Untried_ holds the
+    // positions of the untried applications that take part.
+    std::vector<uint32_t> Start_;
+    std::vector<uint32_t> Apps_; // only without InMb
     TIndexSet Untried_{0};
     int64_t Steps_ = 0;
 };
@@ -225,5 +322,9 @@ private:
 
 void PlaceAllFast(TPlaceStats* stats) {
     TPlaceStats local;
-    TPlacement().Run(stats ? *stats : local);
+    TPlaceStats& s = stats ? *stats : local;
+    if (InApplicantOrder())
+        TPlacement<true>().Run(s);
+    else
+        TPlacement<false>().Run(s);
 }

@@ -90,14 +90,15 @@ void PlaceAll() {
 }
 
 void ListAll() {
-    // Each list's room is taken once, at its final size: grown entry by entry, a list would
-    // leave behind up to as much memory again as it holds.
-    std::vector<uint32_t> room(MC.size(), 0);
+    // Room for each list's entries at once: grown by doubling, a large dataset's lists would
+    // hold up to twice the memory they need.
+    std::vector<uint32_t> adds(MC.size(), 0);
     for (const TMB& b : MB)
         if (Indexable(b))
-            ++room[b.Spec];
+            ++adds[b.Spec];
     for (size_t k = 0; k < MC.size(); ++k)
-        MC[k].Items.reserve(MC[k].Count + room[k]);
+        if (adds[k] != 0)
+            MC[k].Items.reserve(static_cast<size_t>(MC[k].Count) + adds[k]);
     for (size_t i = 0; i < MB.size(); ++i) {
         const TMB& b = MB[i];
         if (!Indexable(b))

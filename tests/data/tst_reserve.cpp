@@ -72,6 +72,8 @@ private slots:
 
     void joinsInMbOrder();
     void joinsMatchScanOnRandomData();
+    void joinsMatchScanWithStrayAbits_data();
+    void joinsMatchScanWithStrayAbits();
     void indexFollowsChangesOfMb();
     void rowsOnePerUnplacedApplicant();
     void applicantWithoutApplicationGetsOwnRow();
@@ -105,6 +107,35 @@ void TestReserve::joinsMatchScanOnRandomData() {
             for (int kind = 0; kind <= 5; ++kind)
                 QCOMPARE(JoinApps(a, kind), ScanJoin(a, kind));
     }
+}
+
+void TestReserve::joinsMatchScanWithStrayAbits_data() {
+    QTest::addColumn<std::vector<int32_t>>("abits");
+    // Applicants 0..2 exist; -1, -3, 3 and 5 are strays.
+    QTest::newRow("in order, strays at both ends")
+        << std::vector<int32_t>{-3, -1, -1, 0, 0, 1, 2, 2, 3, 5, 5};
+    QTest::newRow("in order, no strays") << std::vector<int32_t>{0, 0, 0, 2, 2};
+    QTest::newRow("negative in the middle") << std::vector<int32_t>{0, 0, -1, 1, 2};
+    QTest::newRow("beyond the applicants in the middle") << std::vector<int32_t>{-1, 0, 5, 1, 1, 2};
+    QTest::newRow("descending") << std::vector<int32_t>{5, 2, 2, 1, 0, -1};
+}
+
+// Applications whose Abit indexes no applicant, where they sort and where they do not: the
+// index answers as the scan does, for the applicants and for the strays.
+void TestReserve::joinsMatchScanWithStrayAbits() {
+    QFETCH(std::vector<int32_t>, abits);
+    std::vector<TFixApp> apps;
+    uint16_t n = 0;
+    for (int32_t a : abits) {
+        ++n;
+        apps.push_back({a, n, static_cast<int32_t>(n % 3), static_cast<uint16_t>(100 + n),
+                        static_cast<uint16_t>(n)});
+    }
+    SetFixture({5, 5}, {1, 1, 1}, apps);
+    BuildAppIndex();
+    for (int32_t a = -4; a <= 6; ++a)
+        for (int kind = 1; kind <= 4; ++kind)
+            QCOMPARE(JoinApps(a, kind), ScanJoin(a, kind));
 }
 
 void TestReserve::indexFollowsChangesOfMb() {

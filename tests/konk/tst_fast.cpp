@@ -59,6 +59,8 @@ private slots:
     void placementOverStandingListsMatches();
     void duelMatches_data();
     void duelMatches();
+    void longGroupsMatch_data();
+    void longGroupsMatch();
     void listingSortMatches();
     void sortOfCrowdedLongListsMatches();
     void sortOfFewKeysMatches_data();
@@ -212,6 +214,97 @@ void TestFast::duelMatches() {
     // The family must keep its point: some variants restart once per displacement.
     if (k >= 40)
         QVERIFY2(longest > k, qPrintable(QString("at most %1 passes").arg(longest)));
+}
+
+namespace {
+
+enum class TOrder { Applicants, PrioritiesMixed, Shuffled };
+
+// A few applicants, each with a run of applications at every priority (some runs empty, some
+// long), into three small lists and one without places; priorities 0 and 6 and a Spec of -1
+// among them; with strays, applications whose Abit indexes no applicant, in front and at the
+// end. In applicant order MB runs by applicant, then priority.
+void LongGroupsDataset(uint32_t seed, TOrder order, bool strays) {
+    std::mt19937 rng(seed);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    fx::Lists({uni(1, 3), uni(1, 2), uni(1, 3), 0});
+    auto app = [&](int32_t abit, int prior) {
+        const int spec = uni(0, 9) == 0 ? -1 : uni(0, 3);
+        fx::App(abit, prior, spec, 100 + uni(0, 3), 40 + uni(0, 1));
+    };
+    const int applicants = uni(2, 6);
+    if (strays)
+        for (int j = uni(1, 3); j > 0; --j)
+            app(-1 - uni(0, 1), uni(1, 5));
+    for (int n = 0; n < applicants; ++n) {
+        const int32_t a = fx::Abit(uni(0, 4) ? 1 : 0, 300 + uni(0, 1));
+        for (int prior = 0; prior <= 6; ++prior) {
+            const bool odd = prior == 0 || prior == 6;
+            const int count = odd ? uni(0, 1) : uni(0, 3) == 0 ? 0 : uni(1, uni(0, 2) ? 4 : 120);
+            for (int j = 0; j < count; ++j)
+                app(a, prior);
+        }
+    }
+    if (strays)
+        for (int j = uni(1, 3); j > 0; --j)
+            app(int32_t(MA.size()) + uni(0, 2), uni(1, 5));
+    if (order == TOrder::Applicants) {
+        std::stable_sort(MB.begin(), MB.end(), [](const TMB& x, const TMB& y) {
+            return std::pair(x.Abit, x.Prior) < std::pair(y.Abit, y.Prior);
+        });
+    } else if (order == TOrder::PrioritiesMixed) {
+        // Each applicant's applications in an order of their own; applicants still grouped.
+        for (size_t from = 0; from < MB.size();) {
+            size_t to = from + 1;
+            while (to < MB.size() && MB[to].Abit == MB[from].Abit)
+                ++to;
+            std::shuffle(MB.begin() + from, MB.begin() + to, rng);
+            from = to;
+        }
+    } else if (order == TOrder::Shuffled) {
+        std::shuffle(MB.begin(), MB.end(), rng);
+    }
+}
+
+} // namespace
+
+void TestFast::longGroupsMatch_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("strays");
+    QTest::newRow("applicant order") << int(TOrder::Applicants) << false;
+    QTest::newRow("applicant order, strays") << int(TOrder::Applicants) << true;
+    QTest::newRow("priorities mixed") << int(TOrder::PrioritiesMixed) << false;
+    QTest::newRow("priorities mixed, strays") << int(TOrder::PrioritiesMixed) << true;
+    QTest::newRow("shuffled, strays") << int(TOrder::Shuffled) << true;
+}
+
+// Long runs of applications of one applicant at one priority, next to empty and short ones:
+// the fast run finds an applicant's groups, and an application within them, by searching;
+// MB in applicant order serves as its own index, any other order gets one built.
+void TestFast::longGroupsMatch() {
+    QFETCH(int, order);
+    QFETCH(bool, strays);
+    int displacing = 0;
+    for (uint32_t seed = 0; seed < 150; ++seed) {
+        LongGroupsDataset(seed * 31 + uint32_t(order), TOrder(order), strays);
+        for (bool only : {true, false}) {
+            OnlyOrig = only;
+            ResetLists();
+            PassStats st;
+            CountPasses(st);
+            const fx::Snapshot lit = fx::Snapshot::Take();
+            displacing += st.Displacing;
+
+            ResetLists();
+            TPlaceStats fastStats;
+            PlaceAllFast(&fastStats);
+            const fx::Snapshot fast = fx::Snapshot::Take();
+            QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "long groups", lit, fast)));
+            QCOMPARE(fastStats.Passes, int64_t(st.Passes));
+            QVERIFY(fastStats.Steps <= 24 * int64_t(MB.size()) + 24);
+        }
+    }
+    QVERIFY2(displacing > 300, qPrintable(QString("%1 displacing passes").arg(displacing)));
 }
 
 void TestFast::listingSortMatches() {
