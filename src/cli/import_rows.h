@@ -2,12 +2,12 @@
 // The rows of the two dataset files: each field checked, each fault told with its line, the
 // good rows handed on. A whole file is read this way, or a part of one on a thread of its own.
 #include "cli/import.h"
+#include "data/hugepages.h"
 #include "data/model.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <sys/mman.h>
 #include <utility>
 #include <vector>
 
@@ -85,14 +85,3 @@ void ReadApplicants(TCsvIn& in, TFaults& faults, TRowSink<TMA>& out, const TRows
 // lacking an applicant.
 void ReadApplications(TCsvIn& in, TFaults& faults, int64_t applicants, TRowSink<TMB>& out,
                       const TRowsPart& part);
-
-// Asks for huge pages behind a large array not yet touched: the runs and the output read the
-// applicants and applications in rank order, all over the arrays, and with small pages
-// nearly every such read misses the address cache.
-template <typename T> void HugePages(const std::vector<T>& v) {
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    const auto from = (reinterpret_cast<uintptr_t>(v.data()) + kHuge - 1) & ~(kHuge - 1);
-    const auto to = (reinterpret_cast<uintptr_t>(v.data() + v.capacity())) & ~(kHuge - 1);
-    if (to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-}

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/hugepages.h"
 #include "data/model.h"
 #include "konk/konk.h"
 
@@ -97,8 +98,16 @@ void ListAll() {
         if (Indexable(b))
             ++adds[b.Spec];
     for (size_t k = 0; k < MC.size(); ++k)
-        if (adds[k] != 0)
-            MC[k].Items.reserve(static_cast<size_t>(MC[k].Count) + adds[k]);
+        if (adds[k] != 0) {
+            std::vector<int32_t>& items = MC[k].Items;
+            if (items.capacity() < static_cast<size_t>(MC[k].Count) + adds[k]) {
+                std::vector<int32_t> room;
+                room.reserve(static_cast<size_t>(MC[k].Count) + adds[k]);
+                HugePages(room); // the sort and the output read the lists all over
+                room.assign(items.begin(), items.end());
+                items.swap(room);
+            }
+        }
     for (size_t i = 0; i < MB.size(); ++i) {
         const TMB& b = MB[i];
         if (!Indexable(b))

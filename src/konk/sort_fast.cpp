@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/hugepages.h"
 #include "data/model.h"
 #include "konk/konk.h"
 
@@ -52,7 +53,7 @@ void SortKeyed(std::vector<TKeyed>& keyed, std::vector<TKeyed>& spare) {
     for (const TKeyed& k : keyed)
         for (unsigned t = 0; t < kBytes; ++t)
             ++count[t][KeyByte(k, t)];
-    spare.resize(n);
+    ResizeBuffer(spare, n);
     for (unsigned t = 0; t < kBytes; ++t) {
         std::array<uint32_t, 256>& c = count[t];
         if (c[KeyByte(keyed[0], t)] == n)
@@ -99,7 +100,7 @@ void SortListFast(int k) {
     // would cost more than their sorting.
     thread_local std::vector<TKeyed> keyed;
     thread_local std::vector<uint32_t> heap, start, size, group;
-    keyed.resize(n);
+    ResizeBuffer(keyed, n);
     // Keys a block at a time, so that no array of them for the whole list is needed.
     constexpr size_t kKeyBlock = 256;
     TRankKey keys[kKeyBlock];
@@ -114,8 +115,8 @@ void SortListFast(int k) {
 
     // Group g: its heap of positions is heap[start[g] .. start[g] + size[g]); sorted
     // positions already form a min-heap.
-    heap.resize(n);
-    group.resize(n);
+    ResizeBuffer(heap, n);
+    ResizeBuffer(group, n);
     start.clear();
     size.clear();
     for (size_t j = 0; j < n; ++j) {
