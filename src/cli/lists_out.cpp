@@ -3,7 +3,7 @@
 // it takes stays small whatever the size of the table.
 #include "cli/commands.h"
 
-#include "cli/processors.h"
+#include "konk/processors.h"
 #include "data/model.h"
 
 #include <algorithm>

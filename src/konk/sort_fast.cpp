@@ -10,12 +10,17 @@
 // the one sort that forms them.
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <sys/mman.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
-#include "data/hugepages.h"
 #include "data/model.h"
 #include "konk/konk.h"
+#include "konk/processors.h"
 
 namespace {
 
@@ -23,6 +28,33 @@ struct TKeyed {
     uint64_t Hi;
     uint32_t Lo;
     uint32_t Pos;
+};
+
+// Memory straight from the system, behind huge pages, and given back to it when freed: lists
+// sorted on several threads at once must not leave each thread holding the room of the
+// largest list it met (the allocator would keep what was freed).
+template <typename T> struct TPageAllocator {
+    using value_type = T;
+    TPageAllocator() = default;
+    template <typename U> TPageAllocator(const TPageAllocator<U>&) {}
+    T* allocate(size_t n) {
+        void* p = ::mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        ::madvise(p, n * sizeof(T), MADV_HUGEPAGE);
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t n) { ::munmap(p, n * sizeof(T)); }
+    template <typename U> bool operator==(const TPageAllocator<U>&) const { return true; }
+};
+template <typename T> using TBuffer = std::vector<T, TPageAllocator<T>>;
+
+// What the sort of one list needs beside the list.
+struct TSortBuffers {
+    TBuffer<TKeyed> Keyed, Spare;
+    TBuffer<uint32_t> Heap, Start, Size, Group;
+    TBuffer<uint8_t> Touched;
 };
 
 // Largest key first; equal keys by position.
@@ -42,7 +74,7 @@ unsigned KeyByte(const TKeyed& k, unsigned t) {
 // Orders keyed by Before. The entries stand in position order, so a stable sort on the key
 // alone, largest first, keeps equal keys in position order: least significant byte first,
 // one counting pass per byte, skipping the bytes that all keys share.
-void SortKeyed(std::vector<TKeyed>& keyed, std::vector<TKeyed>& spare) {
+void SortKeyed(TBuffer<TKeyed>& keyed, TBuffer<TKeyed>& spare) {
     constexpr unsigned kBytes = 4 + 7; // Lo, then Hi (below 2^56)
     const size_t n = keyed.size();
     if (n < 64) {
@@ -53,7 +85,7 @@ void SortKeyed(std::vector<TKeyed>& keyed, std::vector<TKeyed>& spare) {
     for (const TKeyed& k : keyed)
         for (unsigned t = 0; t < kBytes; ++t)
             ++count[t][KeyByte(k, t)];
-    ResizeBuffer(spare, n);
+    spare.resize(n);
     for (unsigned t = 0; t < kBytes; ++t) {
         std::array<uint32_t, 256>& c = count[t];
         if (c[KeyByte(keyed[0], t)] == n)
@@ -89,18 +121,13 @@ void SiftDown(uint32_t* heap, size_t size) {
     heap[v] = x;
 }
 
-} // namespace
-
-void SortListFast(int k) {
-    TMC& l = MC[k];
+void SortList(TMC& l, TSortBuffers& b) {
     const size_t n = std::min<size_t>(l.Count, l.Items.size());
     if (n < 2)
         return;
-    // The buffers live on from list to list: most lists are short, and fresh memory for each
-    // would cost more than their sorting.
-    thread_local std::vector<TKeyed> keyed;
-    thread_local std::vector<uint32_t> heap, start, size, group;
-    ResizeBuffer(keyed, n);
+    TBuffer<TKeyed>& keyed = b.Keyed;
+    TBuffer<uint32_t>&heap = b.Heap, &start = b.Start, &size = b.Size, &group = b.Group;
+    keyed.resize(n);
     // Keys a block at a time, so that no array of them for the whole list is needed.
     constexpr size_t kKeyBlock = 256;
     TRankKey keys[kKeyBlock];
@@ -110,15 +137,16 @@ void SortListFast(int k) {
         for (size_t j = 0; j < m; ++j)
             keyed[from + j] = {keys[j].Hi, keys[j].Lo, static_cast<uint32_t>(from + j)};
     }
-    thread_local std::vector<TKeyed> spare;
-    SortKeyed(keyed, spare);
+    SortKeyed(keyed, b.Spare);
 
     // Group g: its heap of positions is heap[start[g] .. start[g] + size[g]); sorted
     // positions already form a min-heap.
-    ResizeBuffer(heap, n);
-    ResizeBuffer(group, n);
+    heap.resize(n);
+    group.resize(n);
     start.clear();
     size.clear();
+    start.reserve(n); // only the pages written take memory
+    size.reserve(n);
     for (size_t j = 0; j < n; ++j) {
         if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo) {
             start.push_back(static_cast<uint32_t>(j));
@@ -129,8 +157,8 @@ void SortListFast(int k) {
         group[keyed[j].Pos] = static_cast<uint32_t>(start.size() - 1);
     }
 
-    thread_local std::vector<bool> touched; // its heap is no longer sorted
-    touched.assign(start.size(), false);
+    TBuffer<uint8_t>& touched = b.Touched; // its heap is no longer sorted
+    touched.assign(start.size(), 0);
     size_t i = 0;
     for (size_t g = 0; g < start.size(); ++g) {
         uint32_t* const own = heap.data() + start[g];
@@ -146,14 +174,93 @@ void SortListFast(int k) {
             uint32_t* const other = heap.data() + start[h];
             other[0] = p;
             SiftDown(other, size[h]);
-            touched[h] = true;
+            touched[h] = 1;
             group[p] = h;
             std::swap(l.Items[i], l.Items[p]);
         }
     }
 }
 
+unsigned& ForcedWorkers() {
+    static unsigned n = 0;
+    return n;
+}
+
+} // namespace
+
+void SetSortWorkers(unsigned n) {
+    ForcedWorkers() = n;
+}
+
+void SortListFast(int k) {
+    // The buffers live on from list to list: most lists are short, and fresh memory for each
+    // would cost more than their sorting.
+    thread_local TSortBuffers buffers;
+    SortList(MC[k], buffers);
+}
+
 void SortAllFast() {
-    for (size_t k = 0; k < MC.size(); ++k)
-        SortListFast(static_cast<int>(k));
+    // Lists are sorted apart from each other, so those of a large dataset share the idle
+    // processors.
+    // The room they take at once stays near what the largest list alone takes: a list is
+    // begun only while the lists being sorted leave room for it.
+    constexpr size_t kWorthThreads = size_t{1} << 18;
+    std::vector<size_t> sizes(MC.size());
+    size_t total = 0, largest = 0;
+    for (size_t k = 0; k < MC.size(); ++k) {
+        sizes[k] = std::min<size_t>(MC[k].Count, MC[k].Items.size());
+        total += sizes[k];
+        largest = std::max(largest, sizes[k]);
+    }
+    const unsigned forced = ForcedWorkers();
+    const unsigned workers = forced ? forced : IdleProcessors(8, 0);
+    if ((total < kWorthThreads && !forced) || workers < 2) {
+        for (size_t k = 0; k < MC.size(); ++k)
+            SortListFast(static_cast<int>(k));
+        return;
+    }
+    const size_t budget = largest + largest / 4;
+    std::vector<int> order(MC.size()); // largest first
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = static_cast<int>(k);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return sizes[x] > sizes[y]; });
+    std::vector<char> taken(order.size(), 0);
+    std::mutex m;
+    std::condition_variable freed;
+    size_t inFlight = 0, left = order.size();
+    auto work = [&] {
+        TSortBuffers buffers;
+        std::unique_lock lock(m);
+        while (left > 0) {
+            // The largest list not taken that fits beside those being sorted.
+            int k = -1;
+            for (size_t i = 0; i < order.size() && k < 0; ++i)
+                if (!taken[i] && (inFlight == 0 || inFlight + sizes[order[i]] <= budget)) {
+                    taken[i] = 1;
+                    k = order[i];
+                }
+            if (k < 0) {
+                freed.wait(lock);
+                continue;
+            }
+            --left;
+            inFlight += sizes[k];
+            lock.unlock();
+            SortList(MC[k], buffers);
+            buffers = TSortBuffers(); // its room goes back at once
+            lock.lock();
+            inFlight -= sizes[k];
+            freed.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (unsigned t = 1; t < workers; ++t)
+            pool.emplace_back(work);
+    } catch (...) {
+        // Fewer threads than asked: those running and this one share the lists.
+    }
+    work();
+    for (std::thread& t : pool)
+        t.join();
 }

@@ -62,6 +62,8 @@ private slots:
     void longGroupsMatch_data();
     void longGroupsMatch();
     void listingSortMatches();
+    void sortOnThreadsMatches_data();
+    void sortOnThreadsMatches();
     void sortOfCrowdedLongListsMatches();
     void sortOfFewKeysMatches_data();
     void sortOfFewKeysMatches();
@@ -316,6 +318,38 @@ void TestFast::listingSortMatches() {
         const fx::Snapshot fast = fx::Snapshot::Take();
         QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "listing", lit, fast)));
     }
+}
+
+void TestFast::sortOnThreadsMatches_data() {
+    QTest::addColumn<unsigned>("workers");
+    QTest::newRow("2 threads") << 2u;
+    QTest::newRow("3 threads") << 3u;
+    QTest::newRow("8 threads") << 8u;
+}
+
+// Lists sorted on several threads at once, each with buffers of its own, come out as the
+// plain sort leaves them.
+void TestFast::sortOnThreadsMatches() {
+    QFETCH(unsigned, workers);
+    for (uint32_t seed = 2400; seed < 2460; ++seed) {
+        fx::RandomDataset(seed);
+        RunListing(false);
+        const fx::Snapshot lit = fx::Snapshot::Take();
+        SetSortWorkers(workers);
+        RunListing(true);
+        SetSortWorkers(0);
+        const fx::Snapshot fast = fx::Snapshot::Take();
+        QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "listing on threads", lit, fast)));
+    }
+    ConfTree = &Catalogue();
+    CreateLists();
+    LoadData();
+    RunListing(false);
+    const fx::Snapshot lit = fx::Snapshot::Take();
+    SetSortWorkers(workers);
+    RunListing(true);
+    SetSortWorkers(0);
+    QVERIFY(fx::Snapshot::Take() == lit);
 }
 
 // Long lists where most keys repeat, so the order of equal entries after the swaps shows.
