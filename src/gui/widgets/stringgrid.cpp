@@ -171,6 +171,31 @@ void TGridModel::SetCell(int col, int row, const std::string& text) {
     emit dataChanged(at, at, {Qt::DisplayRole});
 }
 
+void TGridModel::SetRowCells(int row, int col, std::initializer_list<const std::string*> texts) {
+    if (row < 0 || row >= Rows_ || col < 0 || col >= Cols_)
+        return;
+    const int n = std::min(static_cast<int>(texts.size()), Cols_ - col);
+    std::string* cells = &Cells_[static_cast<size_t>(row) * Cols_ + col];
+    int first = -1;
+    int last = -1;
+    const std::string* const* text = texts.begin();
+    for (int k = 0; k < n; ++k) {
+        if (!text[k] || cells[k] == *text[k])
+            continue;
+        cells[k] = *text[k];
+        if (first < 0)
+            first = k;
+        last = k;
+    }
+    if (first < 0)
+        return;
+    if (Batch_ > 0) {
+        BatchChanged_ = true;
+        return;
+    }
+    emit dataChanged(index(row, col + first), index(row, col + last), {Qt::DisplayRole});
+}
+
 void TGridModel::EndBatch() {
     if (Batch_ == 0 || --Batch_ > 0 || !BatchChanged_)
         return;

@@ -14,6 +14,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     // The empty text outside the grid; writes outside it are ignored.
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
+    // Writes texts into row's cells from column col on, as SetCell would one by one; a null
+    // text leaves its cell as it is, texts beyond the last column are ignored. One bounds check
+    // and at most one change report for the row: a list grid is written a row at a time.
+    void SetRowCells(int row, int col, std::initializer_list<const std::string*> texts);
 
     // While a batch is open (they nest) SetCell reports nothing; closing the outermost one
     // reports the whole grid changed, once, when a cell changed inside.
@@ -87,6 +92,9 @@ public:
 
     const std::string& Cell(int col, int row) const { return Model_->Cell(col, row); }
     void SetCell(int col, int row, const std::string& text) { Model_->SetCell(col, row, text); }
+    void SetRowCells(int row, int col, std::initializer_list<const std::string*> texts) {
+        Model_->SetRowCells(row, col, texts);
+    }
 
     // Width in pixels; -1 hides the column (and reads back as -1).
     int ColWidth(int col) const;

@@ -23,16 +23,19 @@ const std::string& LgotaText(uint16_t kind);
 std::string DecimalText(double value, const QLocale& locale);
 std::string DecimalText(double value);
 
-// Writes numbers into one reused buffer; a returned text lives until the next call. One writer
-// serves one pass over a grid.
+// Writes the texts of numbers without a new string per cell. One writer serves one pass over a
+// grid.
 class TCellText final {
 public:
-    // Decimal, without leading zeros; followed by one space when marked.
-    const std::string& Number(uint32_t value, bool marked = false);
+    static constexpr int kSlots = 3; // numbers of one row that may be held at once
+    // Decimal, without leading zeros; followed by one space when marked. Small unmarked values
+    // come from a table made once; other texts are written into the buffer of slot (0 to
+    // kSlots - 1) and live until the next call with the same slot.
+    const std::string& Number(uint32_t value, bool marked = false, int slot = 0);
     // A certificate average times 100, as the average: 433 gives 4.33, 450 4.5, 400 4.
     const std::string& AttBal(uint16_t value);
 
 private:
-    std::string Buffer_;
+    std::string Buffers_[kSlots];
     bool FormatChecked_ = false; // the system's number format is looked at once per writer
 };

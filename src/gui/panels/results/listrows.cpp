@@ -28,12 +28,26 @@ void WriteListRow(TStringGrid* grid, int row, int32_t app, TCellText& text) {
     if (app < 0 || static_cast<size_t>(app) >= MB.size() || !IsAbit(MB[app].Abit))
         return;
     const TMB& b = MB[app];
-    WriteApplicant(grid, row, MA[b.Abit], text);
+    const TMA& a = MA[b.Abit];
     const bool listed = b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size();
-    grid->SetCell(3, row, listed ? MC[b.Spec].Code : kNoCode);
-    grid->SetCell(5, row, text.Number(b.Prior));
-    grid->SetCell(6, row, text.Number(b.SumBal));
-    grid->SetCell(7, row, text.Number(b.ProfBal));
+    grid->SetRowCells(row, 1,
+                      {&a.RegNom, &a.FIO, listed ? &MC[b.Spec].Code : &kNoCode, &OrigText(a.Orig),
+                       &text.Number(b.Prior, false, 0), &text.Number(b.SumBal, false, 1),
+                       &text.Number(b.ProfBal, false, 2), &text.AttBal(a.AttBal),
+                       &LgotaText(a.Lgota)});
+}
+
+void PrefetchListRow(int32_t app) {
+    if (app >= 0 && static_cast<size_t>(app) < MB.size())
+        __builtin_prefetch(&MB[app]);
+}
+
+void PrefetchListApplicant(int32_t app) {
+    if (app < 0 || static_cast<size_t>(app) >= MB.size() || !IsAbit(MB[app].Abit))
+        return;
+    const char* a = reinterpret_cast<const char*>(&MA[MB[app].Abit]);
+    __builtin_prefetch(a);
+    __builtin_prefetch(a + sizeof(TMA) - 1);
 }
 
 void WriteReserveRow(TStringGrid* grid, int row, int32_t abit, TCellText& text, std::string& join) {

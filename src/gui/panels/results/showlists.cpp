@@ -21,6 +21,14 @@ void TResultViews::ShowRow(TStringGrid* grid, int row, int app) {
     }
 }
 
+namespace {
+
+// How many rows ahead a list's elements of MB and of MA are fetched.
+constexpr uint32_t kFetchRow = 16;
+constexpr uint32_t kFetchApplicant = 8;
+
+} // namespace
+
 void TResultViews::ShowKonk() {
     TCellText text;
     static const std::string empty;
@@ -41,6 +49,10 @@ void TResultViews::ShowKonk() {
         grid->SetRowCount(static_cast<int>(count) + 1);
         TGridBatch batch(grid);
         for (uint32_t j = 0; j < count; ++j) {
+            if (j + kFetchRow < count)
+                PrefetchListRow(list.Items[j + kFetchRow]);
+            if (j + kFetchApplicant < count)
+                PrefetchListApplicant(list.Items[j + kFetchApplicant]);
             const int row = static_cast<int>(j) + 1;
             // Rows beyond the plan carry a space after their number: the painter tells them
             // apart by it. Rows within the plan keep the numbers the reset wrote.
