@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -49,6 +50,10 @@ public:
     // text leaves its cell as it is, texts beyond the last column are ignored. One bounds check
     // and at most one change report for the row: a list grid is written a row at a time.
     void SetRowCells(int row, int col, std::initializer_list<const std::string*> texts);
+    // Empties every cell of rows from .. to - 1 (those inside the grid), reporting the rows
+    // changed once when any cell held a text; the cells are emptied as the rows are next
+    // written.
+    void ClearRows(int from, int to);
 
     // While a batch is open (they nest) SetCell reports nothing; closing the outermost one
     // reports the whole grid changed, once, when a cell changed inside.
@@ -61,13 +66,19 @@ private:
         return col >= 0 && row >= 0 && col < Cols_ && row < Rows_;
     }
     void NotifyFixedChange(int oldRows, int oldCols);
+    // The cells of row (inside the grid) for writing; an unused row's are emptied first.
+    std::string* TakeRow(int row);
 
     int Rows_ = 5;
     int Cols_ = 5;
     int FixedRows_ = 1;
     int FixedCols_ = 1;
-    // Rows_ * Cols_ cells, row by row, then cells of removed rows, kept empty for regrowth.
+    // Rows_ * Cols_ cells, row by row, then the cells of removed rows, kept for regrowth.
     std::vector<std::string> Cells_;
+    // Per row of Cells_: 1 when its cells hold what it shows; 0 when the row reads as empty
+    // whatever its cells still hold (an emptied row, a removed one), so that emptying many
+    // rows touches none of their cells.
+    std::vector<uint8_t> Filled_;
     int Batch_ = 0;
     bool BatchChanged_ = false;
 };
@@ -95,6 +106,7 @@ public:
     void SetRowCells(int row, int col, std::initializer_list<const std::string*> texts) {
         Model_->SetRowCells(row, col, texts);
     }
+    void ClearRows(int from, int to) { Model_->ClearRows(from, to); }
 
     // Width in pixels; -1 hides the column (and reads back as -1).
     int ColWidth(int col) const;
