@@ -192,28 +192,37 @@ void TGridModel::SetRowCells(int row, int col, std::initializer_list<const std::
     const int n = std::min(static_cast<int>(texts.size()), Cols_ - col);
     const std::string* const* text = texts.begin();
     std::string* cells = &Cells_[static_cast<size_t>(row) * Cols_];
-    if (!Filled_[row]) {
-        // An unused row is written over as it is taken: only the cells left alone are emptied.
-        bool any = false;
-        for (int k = 0; k < n && !any; ++k)
-            any = text[k] && !text[k]->empty();
-        if (!any)
-            return;
-        for (int c = 0; c < Cols_; ++c)
-            if (c < col || c >= col + n || !text[c - col])
-                cells[c].clear();
-        Filled_[row] = 1;
-    }
-    cells += col;
     int first = -1;
     int last = -1;
-    for (int k = 0; k < n; ++k) {
-        if (!text[k] || cells[k] == *text[k])
-            continue;
-        cells[k] = *text[k];
+    if (Filled_[row]) {
+        cells += col;
+        for (int k = 0; k < n; ++k) {
+            if (!text[k] || cells[k] == *text[k])
+                continue;
+            cells[k] = *text[k];
+            if (first < 0)
+                first = k;
+            last = k;
+        }
+    } else {
+        // An unused row reads as empty: it changes where a text is not, and its cells are
+        // written over without looking at what they still hold; the others are emptied.
+        for (int k = 0; k < n; ++k)
+            if (text[k] && !text[k]->empty()) {
+                if (first < 0)
+                    first = k;
+                last = k;
+            }
         if (first < 0)
-            first = k;
-        last = k;
+            return;
+        for (int c = 0; c < Cols_; ++c) {
+            const std::string* t = c >= col && c < col + n ? text[c - col] : nullptr;
+            if (t)
+                cells[c] = *t;
+            else
+                cells[c].clear();
+        }
+        Filled_[row] = 1;
     }
     if (first < 0)
         return;

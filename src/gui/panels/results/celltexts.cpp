@@ -96,6 +96,11 @@ std::string DecimalText(double value) {
     return DecimalText(value, QLocale());
 }
 
+TCellText::TCellText() : Original_(&OrigText(1)), Copy_(&OrigText(0)) {
+    for (uint16_t k = 0; k <= kLgotas; ++k)
+        Lgotas_[k] = &LgotaText(k);
+}
+
 const std::string& TCellText::Number(uint32_t value, bool marked, int slot) {
     // Scores, priorities and the row numbers of most lists; the table stays small enough to
     // stay in the cache.

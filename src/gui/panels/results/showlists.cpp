@@ -14,8 +14,8 @@ void TResultViews::ShowRow(TStringGrid* grid, int row, int app) {
         return;
     TCellText text;
     if (grid == sgOB) {
-        std::string join;
-        WriteReserveRow(grid, row, MB[app].Abit, text, join);
+        std::array<std::string, 4> joins;
+        WriteReserveRow(grid, row, MB[app].Abit, text, joins);
     } else {
         WriteListRow(grid, row, app, text);
     }
@@ -56,9 +56,10 @@ void TResultViews::ShowKonk() {
             const int row = static_cast<int>(j) + 1;
             // Rows beyond the plan carry a space after their number: the painter tells them
             // apart by it. Rows within the plan keep the numbers the reset wrote.
-            if (j >= list.Plan)
-                grid->SetCell(0, row, text.Number(static_cast<uint32_t>(row), true));
-            WriteListRow(grid, row, list.Items[j], text);
+            WriteListRow(grid, row, list.Items[j], text,
+                         j >= list.Plan ? &text.Number(static_cast<uint32_t>(row), true,
+                                                       TCellText::kRowNumberSlot)
+                                        : nullptr);
         }
     }
 }
@@ -73,9 +74,9 @@ void TResultViews::ShowOB() {
     {
         TGridBatch batch(sgOB);
         TCellText text;
-        std::string join;
+        std::array<std::string, 4> joins;
         for (size_t i = 0; i < rows.size(); ++i)
-            WriteReserveRow(sgOB, static_cast<int>(i) + 1, rows[i].Abit, text, join);
+            WriteReserveRow(sgOB, static_cast<int>(i) + 1, rows[i].Abit, text, joins);
     }
     NumberRows(sgOB);
 }
