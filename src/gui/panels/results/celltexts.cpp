@@ -102,8 +102,8 @@ TCellText::TCellText() : Original_(&OrigText(1)), Copy_(&OrigText(0)) {
 }
 
 const std::string& TCellText::Number(uint32_t value, bool marked, int slot) {
-    // Scores, priorities and the row numbers of most lists; the table stays small enough to
-    // stay in the cache.
+    // Scores, priorities and the row numbers of most lists, in a table small enough to stay in
+    // the cache.
     static constexpr uint32_t kTabled = 1024;
     static const std::vector<std::string> table = [] {
         std::vector<std::string> out(kTabled);
