@@ -50,6 +50,7 @@ private:
 
 TGridModel::TGridModel(QObject* parent) : QAbstractTableModel(parent) {
     Cells_.resize(static_cast<size_t>(Rows_) * static_cast<size_t>(Cols_));
+    Filled_.resize(static_cast<size_t>(Rows_), 0);
 }
 
 int TGridModel::rowCount(const QModelIndex& parent) const {
@@ -80,16 +81,18 @@ void TGridModel::SetRows(int rows) {
     const size_t size = static_cast<size_t>(rows) * static_cast<size_t>(Cols_);
     if (rows > Rows_) {
         beginInsertRows(QModelIndex(), Rows_, rows - 1);
-        if (Cells_.size() < size)
+        if (Cells_.size() < size) {
             Cells_.resize(size);
+            Filled_.resize(static_cast<size_t>(rows), 0);
+        }
         Rows_ = rows;
         endInsertRows();
     } else {
         beginRemoveRows(QModelIndex(), rows, Rows_ - 1);
-        // The rows removed keep their (emptied) cells for the next growth: a list grid shrinks
-        // to its plan and grows back to the whole list on every run.
-        for (size_t k = size; k < static_cast<size_t>(Rows_) * Cols_; ++k)
-            Cells_[k].clear();
+        // The rows removed keep their cells for the next growth, unused: a list grid shrinks
+        // to its plan and grows back to the whole list on every run, and its rows are then
+        // written over.
+        std::fill(Filled_.begin() + rows, Filled_.begin() + Rows_, 0);
         Rows_ = rows;
         FixedRows_ = std::min(FixedRows_, Rows_ - 1);
         endRemoveRows();
@@ -106,9 +109,11 @@ void TGridModel::SetCols(int cols) {
     std::vector<std::string> cells(static_cast<size_t>(Rows_) * static_cast<size_t>(cols));
     const int keep = std::min(cols, Cols_);
     for (int r = 0; r < Rows_; ++r)
-        for (int c = 0; c < keep; ++c)
-            cells[static_cast<size_t>(r) * cols + c] =
-                std::move(Cells_[static_cast<size_t>(r) * Cols_ + c]);
+        if (Filled_[r])
+            for (int c = 0; c < keep; ++c)
+                cells[static_cast<size_t>(r) * cols + c] =
+                    std::move(Cells_[static_cast<size_t>(r) * Cols_ + c]);
+    Filled_.resize(static_cast<size_t>(Rows_));
     if (cols > Cols_) {
         beginInsertColumns(QModelIndex(), Cols_, cols - 1);
         Cells_ = std::move(cells);
@@ -151,15 +156,25 @@ void TGridModel::NotifyFixedChange(int oldRows, int oldCols) {
 }
 
 const std::string& TGridModel::Cell(int col, int row) const {
-    if (!Inside(col, row))
+    if (!Inside(col, row) || !Filled_[row])
         return kNoText;
     return Cells_[static_cast<size_t>(row) * Cols_ + col];
 }
 
+std::string* TGridModel::TakeRow(int row) {
+    std::string* cells = &Cells_[static_cast<size_t>(row) * Cols_];
+    if (!Filled_[row]) {
+        for (int c = 0; c < Cols_; ++c)
+            cells[c].clear();
+        Filled_[row] = 1;
+    }
+    return cells;
+}
+
 void TGridModel::SetCell(int col, int row, const std::string& text) {
-    if (!Inside(col, row))
+    if (!Inside(col, row) || (!Filled_[row] && text.empty()))
         return;
-    std::string& cell = Cells_[static_cast<size_t>(row) * Cols_ + col];
+    std::string& cell = TakeRow(row)[col];
     if (cell == text)
         return;
     cell = text;
@@ -169,6 +184,74 @@ void TGridModel::SetCell(int col, int row, const std::string& text) {
     }
     const QModelIndex at = index(row, col);
     emit dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void TGridModel::SetRowCells(int row, int col, std::initializer_list<const std::string*> texts) {
+    if (row < 0 || row >= Rows_ || col < 0 || col >= Cols_)
+        return;
+    const int n = std::min(static_cast<int>(texts.size()), Cols_ - col);
+    const std::string* const* text = texts.begin();
+    std::string* cells = &Cells_[static_cast<size_t>(row) * Cols_];
+    int first = -1;
+    int last = -1;
+    if (Filled_[row]) {
+        cells += col;
+        for (int k = 0; k < n; ++k) {
+            if (!text[k] || cells[k] == *text[k])
+                continue;
+            cells[k] = *text[k];
+            if (first < 0)
+                first = k;
+            last = k;
+        }
+    } else {
+        // An unused row reads as empty: it changes where a text is not, and its cells are
+        // written over without looking at what they still hold; the others are emptied.
+        for (int k = 0; k < n; ++k)
+            if (text[k] && !text[k]->empty()) {
+                if (first < 0)
+                    first = k;
+                last = k;
+            }
+        if (first < 0)
+            return;
+        for (int c = 0; c < Cols_; ++c) {
+            const std::string* t = c >= col && c < col + n ? text[c - col] : nullptr;
+            if (t)
+                cells[c] = *t;
+            else
+                cells[c].clear();
+        }
+        Filled_[row] = 1;
+    }
+    if (first < 0)
+        return;
+    if (Batch_ > 0) {
+        BatchChanged_ = true;
+        return;
+    }
+    emit dataChanged(index(row, col + first), index(row, col + last), {Qt::DisplayRole});
+}
+
+void TGridModel::ClearRows(int from, int to) {
+    from = std::max(from, 0);
+    to = std::min(to, Rows_);
+    bool changed = false;
+    for (int r = from; r < to; ++r) {
+        if (!Filled_[r])
+            continue;
+        Filled_[r] = 0;
+        const std::string* cells = &Cells_[static_cast<size_t>(r) * Cols_];
+        for (int c = 0; c < Cols_ && !changed; ++c)
+            changed = !cells[c].empty();
+    }
+    if (!changed)
+        return;
+    if (Batch_ > 0) {
+        BatchChanged_ = true;
+        return;
+    }
+    emit dataChanged(index(from, 0), index(to - 1, Cols_ - 1), {Qt::DisplayRole});
 }
 
 void TGridModel::EndBatch() {

@@ -13,7 +13,9 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,14 @@ public:
     // The empty text outside the grid; writes outside it are ignored.
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
+    // Writes texts into row's cells from column col on, as SetCell would one by one; a null
+    // text leaves its cell as it is, texts beyond the last column are ignored. One bounds check
+    // and at most one change report for the row: a list grid is written a row at a time.
+    void SetRowCells(int row, int col, std::initializer_list<const std::string*> texts);
+    // Empties every cell of rows from .. to - 1 (those inside the grid), reporting the rows
+    // changed once when any cell held a text; the cells are emptied as the rows are next
+    // written.
+    void ClearRows(int from, int to);
 
     // While a batch is open (they nest) SetCell reports nothing; closing the outermost one
     // reports the whole grid changed, once, when a cell changed inside.
@@ -56,13 +66,19 @@ private:
         return col >= 0 && row >= 0 && col < Cols_ && row < Rows_;
     }
     void NotifyFixedChange(int oldRows, int oldCols);
+    // The cells of row (inside the grid) for writing; an unused row's are emptied first.
+    std::string* TakeRow(int row);
 
     int Rows_ = 5;
     int Cols_ = 5;
     int FixedRows_ = 1;
     int FixedCols_ = 1;
-    // Rows_ * Cols_ cells, row by row, then cells of removed rows, kept empty for regrowth.
+    // Rows_ * Cols_ cells, row by row, then the cells of removed rows, kept for regrowth.
     std::vector<std::string> Cells_;
+    // Per row of Cells_: 1 when its cells hold what it shows; 0 when the row reads as empty
+    // whatever its cells still hold (an emptied row, a removed one), so that emptying many
+    // rows touches none of their cells.
+    std::vector<uint8_t> Filled_;
     int Batch_ = 0;
     bool BatchChanged_ = false;
 };
@@ -87,6 +103,10 @@ public:
 
     const std::string& Cell(int col, int row) const { return Model_->Cell(col, row); }
     void SetCell(int col, int row, const std::string& text) { Model_->SetCell(col, row, text); }
+    void SetRowCells(int row, int col, std::initializer_list<const std::string*> texts) {
+        Model_->SetRowCells(row, col, texts);
+    }
+    void ClearRows(int from, int to) { Model_->ClearRows(from, to); }
 
     // Width in pixels; -1 hides the column (and reads back as -1).
     int ColWidth(int col) const;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -36,6 +37,9 @@ QPoint CellCentre(const TStringGrid& g, int col, int row) {
 
 // What changes in a scrolled grid's strips.
 enum TChange { HeaderText, NumberText, FixedColWidth, TwoFixedRows, NoFixedCol, HeaderBatch };
+
+// How a row that is no longer in use is written again.
+enum TTake { OneCell, RowFromCol1, RowWithGaps, EmptyTexts, MoreColumns };
 
 // A grid far taller and wider than its window, shown, every cell holding its "col:row".
 std::unique_ptr<TStringGrid> BigGrid() {
@@ -146,6 +150,116 @@ private slots:
             QCOMPARE(g.Cell(4, 0), std::string());
         if (rows < 4)
             QCOMPARE(g.Cell(0, 3), std::string());
+    }
+
+    // A row emptied (ClearRows) or removed and grown back keeps its old cells unused; the
+    // first write that takes it again must leave every other cell of it empty, and report once.
+    void unusedRowsAreTakenEmpty_data() {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<int>("take");
+        for (bool removed : {false, true}) {
+            const QByteArray how = removed ? "regrown, " : "cleared, ";
+            QTest::newRow(how + "one cell") << removed << int(OneCell);
+            QTest::newRow(how + "a row from column 1") << removed << int(RowFromCol1);
+            QTest::newRow(how + "a row with cells left alone") << removed << int(RowWithGaps);
+            QTest::newRow(how + "only empty texts") << removed << int(EmptyTexts);
+            QTest::newRow(how + "after more columns") << removed << int(MoreColumns);
+        }
+    }
+    void unusedRowsAreTakenEmpty() {
+        QFETCH(bool, removed);
+        QFETCH(int, take);
+        TStringGrid g;
+        g.SetColCount(5);
+        g.SetRowCount(6);
+        FillAll(g);
+        if (removed) {
+            g.SetRowCount(2);
+            g.SetRowCount(6);
+        } else {
+            g.ClearRows(2, 6);
+        }
+        QSignalSpy changes(g.Model(), &QAbstractItemModel::dataChanged);
+        const std::string x = "x";
+        const std::string empty;
+        std::map<int, std::string> row3; // the texts row 3 must show, by column
+        QPoint from, to;                 // the one change report
+        switch (take) {
+        case OneCell:
+            g.SetCell(2, 3, x);
+            row3 = {{2, x}};
+            from = to = {2, 3};
+            break;
+        case RowFromCol1: // texts beyond the last column are ignored
+            g.SetRowCells(3, 1, {&x, &x, &x, &x, &x, &x});
+            row3 = {{1, x}, {2, x}, {3, x}, {4, x}};
+            from = {1, 3};
+            to = {4, 3};
+            break;
+        case RowWithGaps:
+            g.SetRowCells(3, 0, {nullptr, &x, nullptr, &empty, &x});
+            row3 = {{1, x}, {4, x}};
+            from = {1, 3};
+            to = {4, 3};
+            break;
+        case EmptyTexts:
+            g.SetRowCells(3, 0, {&empty, nullptr, &empty});
+            g.SetCell(1, 3, empty);
+            break;
+        case MoreColumns:
+            g.SetColCount(7);
+            g.SetCell(6, 3, x);
+            row3 = {{6, x}};
+            from = to = {6, 3};
+            break;
+        }
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < g.ColCount(); ++c) {
+                std::string want = r < 2 && c < 5 ? Text(c, r) : std::string();
+                if (r == 3 && row3.count(c))
+                    want = row3[c];
+                QCOMPARE(g.Cell(c, r), want);
+            }
+        QCOMPARE(changes.count(), take == EmptyTexts ? 0 : 1);
+        if (!changes.isEmpty()) {
+            const QModelIndex a = changes[0][0].value<QModelIndex>();
+            const QModelIndex b = changes[0][1].value<QModelIndex>();
+            QCOMPARE(QPoint(a.column(), a.row()), from);
+            QCOMPARE(QPoint(b.column(), b.row()), to);
+        }
+    }
+
+    // Emptying rows reports once, and only when a cell held a text; in a batch not at all
+    // until the batch closes.
+    void clearRowsReportsWhatChanged() {
+        TStringGrid g;
+        g.SetColCount(3);
+        g.SetRowCount(10);
+        g.SetCell(1, 4, "a");
+        g.SetCell(0, 6, "t"); // a row written and emptied again
+        g.SetCell(0, 6, "");
+        QSignalSpy changes(g.Model(), &QAbstractItemModel::dataChanged);
+        g.ClearRows(5, 10);
+        QCOMPARE(changes.count(), 0);
+        g.ClearRows(2, 40);
+        QCOMPARE(changes.count(), 1);
+        const QModelIndex a = changes[0][0].value<QModelIndex>();
+        const QModelIndex b = changes[0][1].value<QModelIndex>();
+        QCOMPARE(QPoint(a.column(), a.row()), QPoint(0, 2));
+        QCOMPARE(QPoint(b.column(), b.row()), QPoint(2, 9));
+        QCOMPARE(g.Cell(1, 4), std::string());
+        g.ClearRows(2, 40);
+        QCOMPARE(changes.count(), 1);
+
+        g.SetCell(2, 7, "b");
+        changes.clear();
+        g.Model()->BeginBatch();
+        g.ClearRows(1, 9);
+        g.ClearRows(1, 9);
+        QCOMPARE(changes.count(), 0);
+        g.Model()->EndBatch();
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(g.Cell(2, 7), std::string());
     }
 
     void outsideTheGrid() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,13 +96,30 @@ std::string DecimalText(double value) {
     return DecimalText(value, QLocale());
 }
 
-const std::string& TCellText::Number(uint32_t value, bool marked) {
+TCellText::TCellText() : Original_(&OrigText(1)), Copy_(&OrigText(0)) {
+    for (uint16_t k = 0; k <= kLgotas; ++k)
+        Lgotas_[k] = &LgotaText(k);
+}
+
+const std::string& TCellText::Number(uint32_t value, bool marked, int slot) {
+    // Scores, priorities and the row numbers of most lists, in a table small enough to stay in
+    // the cache.
+    static constexpr uint32_t kTabled = 1024;
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> out(kTabled);
+        for (uint32_t v = 0; v < kTabled; ++v)
+            out[v] = std::to_string(v);
+        return out;
+    }();
+    if (!marked && value < kTabled)
+        return table[value];
+    std::string& out = Buffers_[slot >= 0 && slot < kSlots ? slot : 0];
     char buf[16];
     const auto end = std::to_chars(buf, buf + sizeof buf - 1, value).ptr;
-    Buffer_.assign(buf, end);
+    out.assign(buf, end);
     if (marked)
-        Buffer_ += ' ';
-    return Buffer_;
+        out += ' ';
+    return out;
 }
 
 const std::string& TCellText::AttBal(uint16_t value) {

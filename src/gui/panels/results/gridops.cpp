@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kNumberColWidth = 30;
 
-const std::string kEmpty;
-
 // The grid takes the whole of its parent: the only widget of the parent's layout.
 void FillParent(TStringGrid* grid) {
     QWidget* parent = grid->parentWidget();
@@ -56,13 +54,7 @@ void PrepareGrid(TStringGrid* grid, uint16_t rows, uint16_t cols) {
         grid->SetRowCount(2);
     }
     const int count = grid->RowCount();
-    const int width = grid->ColCount();
-    {
-        TGridBatch batch(grid);
-        for (int r = 1; r < count; ++r)
-            for (int c = 0; c < width; ++c)
-                grid->SetCell(c, r, kEmpty);
-    }
+    grid->ClearRows(1, count);
     // Only rows whose height differs are touched: resizing thousands of rows one by one costs.
     const int height = rows > 1 ? grid->RowHeight(0) : -1;
     for (int r = 1; r < count; ++r)

@@ -11,39 +11,38 @@ bool IsAbit(int32_t abit) {
     return abit >= 0 && static_cast<size_t>(abit) < MA.size();
 }
 
-// The columns that come from the applicant himself.
-void WriteApplicant(TStringGrid* grid, int row, const TMA& a, TCellText& text) {
-    grid->SetCell(1, row, a.RegNom);
-    grid->SetCell(2, row, a.FIO);
-    grid->SetCell(4, row, OrigText(a.Orig));
-    grid->SetCell(8, row, text.AttBal(a.AttBal));
-    grid->SetCell(9, row, LgotaText(a.Lgota));
-}
-
 const std::string kNoCode;
 
 } // namespace
 
-void WriteListRow(TStringGrid* grid, int row, int32_t app, TCellText& text) {
-    if (app < 0 || static_cast<size_t>(app) >= MB.size() || !IsAbit(MB[app].Abit))
+void WriteListRow(TStringGrid* grid, int row, int32_t app, TCellText& text,
+                  const std::string* number) {
+    if (app < 0 || static_cast<size_t>(app) >= MB.size() || !IsAbit(MB[app].Abit)) {
+        if (number)
+            grid->SetCell(0, row, *number);
         return;
+    }
     const TMB& b = MB[app];
-    WriteApplicant(grid, row, MA[b.Abit], text);
+    const TMA& a = MA[b.Abit];
     const bool listed = b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size();
-    grid->SetCell(3, row, listed ? MC[b.Spec].Code : kNoCode);
-    grid->SetCell(5, row, text.Number(b.Prior));
-    grid->SetCell(6, row, text.Number(b.SumBal));
-    grid->SetCell(7, row, text.Number(b.ProfBal));
+    grid->SetRowCells(row, 0,
+                      {number, &a.RegNom, &a.FIO, listed ? &MC[b.Spec].Code : &kNoCode,
+                       &text.Orig(a.Orig), &text.Number(b.Prior, false, 0),
+                       &text.Number(b.SumBal, false, 1), &text.Number(b.ProfBal, false, 2),
+                       &text.AttBal(a.AttBal), &text.Lgota(a.Lgota)});
 }
 
-void WriteReserveRow(TStringGrid* grid, int row, int32_t abit, TCellText& text, std::string& join) {
+void WriteReserveRow(TStringGrid* grid, int row, int32_t abit, TCellText& text,
+                     std::array<std::string, 4>& joins) {
     if (!IsAbit(abit))
         return;
-    WriteApplicant(grid, row, MA[abit], text);
-    static constexpr int kJoinedCols[] = {3, 5, 6, 7}; // codes, priorities, totals, profiles
+    // The codes, priorities, totals and profile scores of his applications.
     for (int kind = 1; kind <= 4; ++kind) {
-        join.clear();
-        AppendJoinApps(join, abit, kind);
-        grid->SetCell(kJoinedCols[kind - 1], row, join);
+        joins[kind - 1].clear();
+        AppendJoinApps(joins[kind - 1], abit, kind);
     }
+    const TMA& a = MA[abit];
+    grid->SetRowCells(row, 1,
+                      {&a.RegNom, &a.FIO, &joins[0], &text.Orig(a.Orig), &joins[1], &joins[2],
+                       &joins[3], &text.AttBal(a.AttBal), &text.Lgota(a.Lgota)});
 }

@@ -14,12 +14,20 @@ void TResultViews::ShowRow(TStringGrid* grid, int row, int app) {
         return;
     TCellText text;
     if (grid == sgOB) {
-        std::string join;
-        WriteReserveRow(grid, row, MB[app].Abit, text, join);
+        std::array<std::string, 4> joins;
+        WriteReserveRow(grid, row, MB[app].Abit, text, joins);
     } else {
         WriteListRow(grid, row, app, text);
     }
 }
+
+namespace {
+
+// How many rows ahead a list's elements of MB and of MA are fetched.
+constexpr uint32_t kFetchRow = 16;
+constexpr uint32_t kFetchApplicant = 8;
+
+} // namespace
 
 void TResultViews::ShowKonk() {
     TCellText text;
@@ -41,12 +49,17 @@ void TResultViews::ShowKonk() {
         grid->SetRowCount(static_cast<int>(count) + 1);
         TGridBatch batch(grid);
         for (uint32_t j = 0; j < count; ++j) {
+            if (j + kFetchRow < count)
+                PrefetchListRow(list.Items[j + kFetchRow]);
+            if (j + kFetchApplicant < count)
+                PrefetchListApplicant(list.Items[j + kFetchApplicant]);
             const int row = static_cast<int>(j) + 1;
             // Rows beyond the plan carry a space after their number: the painter tells them
             // apart by it. Rows within the plan keep the numbers the reset wrote.
-            if (j >= list.Plan)
-                grid->SetCell(0, row, text.Number(static_cast<uint32_t>(row), true));
-            WriteListRow(grid, row, list.Items[j], text);
+            WriteListRow(grid, row, list.Items[j], text,
+                         j >= list.Plan ? &text.Number(static_cast<uint32_t>(row), true,
+                                                       TCellText::kRowNumberSlot)
+                                        : nullptr);
         }
     }
 }
@@ -61,9 +74,9 @@ void TResultViews::ShowOB() {
     {
         TGridBatch batch(sgOB);
         TCellText text;
-        std::string join;
+        std::array<std::string, 4> joins;
         for (size_t i = 0; i < rows.size(); ++i)
-            WriteReserveRow(sgOB, static_cast<int>(i) + 1, rows[i].Abit, text, join);
+            WriteReserveRow(sgOB, static_cast<int>(i) + 1, rows[i].Abit, text, joins);
     }
     NumberRows(sgOB);
 }
