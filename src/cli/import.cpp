@@ -4,6 +4,7 @@
 #include "cli/file_in.h"
 #include "cli/import_rows.h"
 #include "cli/import_split.h"
+#include "data/hugepages.h"
 #include "data/model.h"
 
 #include <algorithm>

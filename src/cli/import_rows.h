@@ -2,7 +2,6 @@
 // The rows of the two dataset files: each field checked, each fault told with its line, the
 // good rows handed on. A whole file is read this way, or a part of one on a thread of its own.
 #include "cli/import.h"
-#include "data/hugepages.h"
 #include "data/model.h"
 
 #include <cstddef>

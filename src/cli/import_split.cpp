@@ -3,6 +3,8 @@
 #include "cli/csv_in.h"
 #include "cli/file_in.h"
 #include "cli/import_rows.h"
+#include "data/hugepages.h"
+#include "konk/processors.h"
 
 #include <algorithm>
 #include <atomic>
@@ -145,16 +147,10 @@ template <typename F> bool RunTasks(size_t n, unsigned threads, F task) {
             }
         }
     };
-    std::vector<std::thread> pool;
-    try {
-        for (unsigned k = 1; k < std::min<size_t>(threads, n); ++k)
-            pool.emplace_back(work);
-    } catch (...) {
-        // Fewer threads than asked: the ones running and this one share the work.
+    {
+        const TThreads others(static_cast<unsigned>(std::min<size_t>(threads, n)) - 1, work);
+        work();
     }
-    work();
-    for (std::thread& t : pool)
-        t.join();
     return !thrown;
 }
 

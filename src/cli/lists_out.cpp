@@ -3,14 +3,13 @@
 // it takes stays small whatever the size of the table.
 #include "cli/commands.h"
 
-#include "konk/processors.h"
 #include "data/model.h"
+#include "konk/processors.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -86,8 +85,9 @@ struct TJob {
     size_t List, From, To;
 };
 
-// Formats the jobs on threads into a ring of buffers and writes them in order from this one.
-void WriteInParallel(TCsvOut& out, const std::vector<TJob>& jobs,
+// Formats the jobs on threads into a ring of buffers and writes them in order from this one;
+// false, with nothing written, when no thread could be started.
+bool WriteInParallel(TCsvOut& out, const std::vector<TJob>& jobs,
                      const std::vector<std::string>& leads, unsigned threads) {
     const size_t ring = 2 * size_t{threads};
     std::vector<std::unique_ptr<TCsvOut>> texts;
@@ -120,18 +120,9 @@ void WriteInParallel(TCsvOut& out, const std::vector<TJob>& jobs,
             done.notify_one();
         }
     };
-    std::vector<std::thread> pool;
-    try {
-        for (unsigned t = 0; t < threads; ++t)
-            pool.emplace_back(work);
-    } catch (...) {
-        // Fewer threads than asked: those that run do all the work.
-    }
-    if (pool.empty()) {
-        for (const TJob& job : jobs)
-            ListRows(out, job.List, leads[job.List], job.From, job.To);
-        return;
-    }
+    const TThreads pool(threads, work);
+    if (pool.Started() == 0)
+        return false;
     for (size_t j = 0; j < jobs.size(); ++j) {
         {
             std::unique_lock lock(m);
@@ -145,8 +136,7 @@ void WriteInParallel(TCsvOut& out, const std::vector<TJob>& jobs,
         }
         freed.notify_all();
     }
-    for (std::thread& t : pool)
-        t.join();
+    return true;
 }
 
 } // namespace
@@ -175,10 +165,9 @@ void WriteLists(TCsvOut& out) {
     // the others: only as many threads as there are idle processors beside this one.
     const unsigned forced = ForcedWorkers();
     const unsigned workers = forced ? forced : IdleProcessors(8, 1);
-    if ((rows < kWorthThreads && !forced) || workers < 2) {
-        for (const TJob& job : jobs)
-            ListRows(out, job.List, leads[job.List], job.From, job.To);
+    if ((rows >= kWorthThreads || forced) && workers >= 2 &&
+        WriteInParallel(out, jobs, leads, workers))
         return;
-    }
-    WriteInParallel(out, jobs, leads, workers);
+    for (const TJob& job : jobs)
+        ListRows(out, job.List, leads[job.List], job.From, job.To);
 }

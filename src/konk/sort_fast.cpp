@@ -14,7 +14,6 @@
 #include <mutex>
 #include <new>
 #include <sys/mman.h>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -201,9 +200,8 @@ void SortListFast(int k) {
 
 void SortAllFast() {
     // Lists are sorted apart from each other, so those of a large dataset share the idle
-    // processors.
-    // The room they take at once stays near what the largest list alone takes: a list is
-    // begun only while the lists being sorted leave room for it.
+    // processors. The room they take at once stays near what the largest list alone takes: a
+    // list is begun only while the lists being sorted leave room for it.
     constexpr size_t kWorthThreads = size_t{1} << 18;
     std::vector<size_t> sizes(MC.size());
     size_t total = 0, largest = 0;
@@ -253,14 +251,6 @@ void SortAllFast() {
             freed.notify_all();
         }
     };
-    std::vector<std::thread> pool;
-    try {
-        for (unsigned t = 1; t < workers; ++t)
-            pool.emplace_back(work);
-    } catch (...) {
-        // Fewer threads than asked: those running and this one share the lists.
-    }
+    const TThreads others(workers - 1, work);
     work();
-    for (std::thread& t : pool)
-        t.join();
 }
