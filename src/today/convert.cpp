@@ -37,7 +37,7 @@ std::string ItemName(const std::string& item) {
 TGroup MakeGroup(const std::string& code, const char* category, const std::string& name,
                  TCategory kind, uint32_t plan, const std::vector<std::string>& exams) {
     TGroup g;
-    g.Id = code + ":" + category;
+    g.Id.append(code).append(":").append(category);
     g.Program = code;
     g.Name = name;
     g.Category = kind;
@@ -87,7 +87,7 @@ void ConvertApplicants(TData& data) {
         TApplicant t;
         t.Code = cp::ToUtf8(MA[a].RegNom);
         if (holders[MA[a].RegNom] > 1)
-            t.Code += "-" + std::to_string(a);
+            t.Code.append("-").append(std::to_string(a));
         t.Name = cp::ToUtf8(MA[a].FIO);
         t.Consent = MA[a].Orig != 0;
         t.Pp = MA[a].Lgota == kPreference;
