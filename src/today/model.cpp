@@ -1,5 +1,7 @@
 #include "today/model.h"
 
+#include <iterator>
+
 namespace today {
 
 namespace {
