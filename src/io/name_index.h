@@ -31,7 +31,11 @@ public:
     }
     // Puts row under name; returns the row that already holds it, or -1.
     template <typename Key> int32_t Insert(std::string_view name, int32_t row, Key key) {
-        const uint32_t h = Hash(name);
+        return Insert(name, Hash(name), row, key);
+    }
+    // The same with the name's hash made beforehand.
+    template <typename Key>
+    int32_t Insert(std::string_view name, uint32_t h, int32_t row, Key key) {
         for (size_t s = h & Mask_;; s = (s + 1) & Mask_) {
             TSlot& slot = Slots_[s];
             if (slot.Row < 0) {
@@ -42,6 +46,9 @@ public:
                 return slot.Row;
         }
     }
+
+    // Fetches the first slot of a hash from memory, ahead of its use.
+    void Prefetch(uint32_t h) const { __builtin_prefetch(&Slots_[h & Mask_]); }
 
     // A hash of eight bytes at a time, mixed as in splitmix64: codes are a few bytes each.
     static uint32_t Hash(std::string_view s) {

@@ -31,8 +31,9 @@ constexpr uint32_t kMaxScore = 100;
 constexpr uint32_t kMaxPriority = 99;
 constexpr size_t kMaxGroupChars = 64, kMaxProgramChars = 32, kMaxNameChars = 300,
                  kMaxCodeChars = 40;
-// Bytes of the shortest valid application row ("a,g,1,0,0,"), with its line break.
-constexpr size_t kShortestApplication = 11;
+// Bytes of the shortest valid rows ("a,,0,0", "a,g,1,0,0,"), with their line breaks: room for
+// as many is reserved, and only the pages filled are ever touched.
+constexpr size_t kShortestApplicant = 7, kShortestApplication = 11;
 
 bool Ascii(std::string_view s) {
     for (const char c : s)
@@ -342,15 +343,25 @@ void CheckCodes(TTodayFaults& f, TReading& r) {
     const std::vector<TApplicant>& all = r.Data.Applicants;
     const auto code = [&all](int32_t a) { return std::string_view(all[a].Code); };
     r.Codes = TNameIndex(all.size());
-    for (size_t a = 0; a < all.size(); ++a) {
-        if (!r.CodeOk[a])
-            continue;
-        const int32_t first = r.Codes.Insert(all[a].Code, static_cast<int32_t>(a), code);
-        if (first >= 0)
-            f.At(r.ApplicantLines[a], [&] {
-                return "code " + Shown(all[a].Code) + " is already on line " +
-                       std::to_string(r.ApplicantLines[first]);
-            });
+    // A block of codes at a time: their slots are fetched from memory together, before any
+    // is written.
+    constexpr size_t kBlock = 64;
+    uint32_t hashes[kBlock];
+    for (size_t from = 0; from < all.size(); from += kBlock) {
+        const size_t to = std::min(all.size(), from + kBlock);
+        for (size_t a = from; a < to; ++a)
+            r.Codes.Prefetch(hashes[a - from] = TNameIndex::Hash(all[a].Code));
+        for (size_t a = from; a < to; ++a) {
+            if (!r.CodeOk[a])
+                continue;
+            const int32_t first =
+                r.Codes.Insert(all[a].Code, hashes[a - from], static_cast<int32_t>(a), code);
+            if (first >= 0)
+                f.At(r.ApplicantLines[a], [&] {
+                    return "code " + Shown(all[a].Code) + " is already on line " +
+                           std::to_string(r.ApplicantLines[first]);
+                });
+        }
     }
 }
 
@@ -481,9 +492,13 @@ void CheckApplicantsChoices(TTodayFaults& f, TReading& r) {
         }
         for (const uint32_t* k = from; k < to; ++k)
             byPriority[apps[*k].Priority] = UINT32_MAX;
+        if (to - from < 2)
+            continue;
+        // By group, then in file order; an applicant has a few applications.
         sorted.assign(from, to);
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [&](uint32_t x, uint32_t y) { return apps[x].Group < apps[y].Group; });
+        std::sort(sorted.begin(), sorted.end(), [&](uint32_t x, uint32_t y) {
+            return apps[x].Group != apps[y].Group ? apps[x].Group < apps[y].Group : x < y;
+        });
         for (size_t k = 1; k < sorted.size(); ++k) {
             size_t j = k;
             while (j > 0 && apps[sorted[j - 1]].Group == apps[sorted[k]].Group)
@@ -531,21 +546,6 @@ bool Read(TCsvIn& groups, TCsvIn& applicants, TCsvIn& applications, const TToday
     return true;
 }
 
-bool ReadAll(TFileIn& file, std::string& text) {
-    if (file.SizeHint())
-        text.reserve(file.SizeHint() + 1);
-    for (;;) {
-        if (text.capacity() - text.size() < kReadBlock)
-            text.reserve(text.size() * 2 + kReadBlock);
-        const size_t at = text.size();
-        text.resize(text.capacity());
-        const size_t got = file.Read(text.data() + at, text.size() - at);
-        text.resize(at + got);
-        if (got == 0)
-            return !file.Failed();
-    }
-}
-
 } // namespace
 
 bool ParseTodayTexts(const TTodayTexts& texts, TData& data, std::vector<std::string>& faults) {
@@ -573,26 +573,23 @@ bool ReadTodayFolder(const std::string& dir, TData& data, std::vector<std::strin
         }
     if (!opened)
         return false;
-    std::string groupsText, applicantsText;
-    if (!ReadAll(groupsFile, groupsText)) {
-        faults.push_back(groupsFile.Error());
-        return false;
-    }
-    if (!ReadAll(applicantsFile, applicantsText)) {
-        faults.push_back(applicantsFile.Error());
-        return false;
-    }
-    TCsvIn groups(groupsText), applicants(applicantsText);
-    // The applications, the largest file by far, are parsed as they are read.
-    TCsvIn applications([&](char* to, size_t room) { return applicationsFile.Read(to, room); },
-                        kReadBlock, kMaxTodayFileBytes + 1);
+    // Each file is parsed as it is read, never held whole.
+    const auto source = [](TFileIn& file) {
+        return [&file](char* to, size_t room) { return file.Read(to, room); };
+    };
+    TCsvIn groups(source(groupsFile), kReadBlock, kMaxTodayFileBytes + 1),
+        applicants(source(applicantsFile), kReadBlock, kMaxTodayFileBytes + 1),
+        applications(source(applicationsFile), kReadBlock, kMaxTodayFileBytes + 1);
     std::vector<std::string> found;
-    const bool ok = Read(groups, applicants, applications, names, LineBreaks(applicantsText),
+    const bool ok = Read(groups, applicants, applications, names,
+                         applicantsFile.SizeHint() / kShortestApplicant + 1,
                          applicationsFile.SizeHint() / kShortestApplication + 1, data, found);
-    if (applicationsFile.Failed()) {
-        faults.push_back(applicationsFile.Error());
-        return false;
-    }
+    // A file that could not be read to its end is the one fault told.
+    for (const TFileIn* file : {&groupsFile, &applicantsFile, &applicationsFile})
+        if (file->Failed()) {
+            faults.push_back(file->Error());
+            return false;
+        }
     faults.insert(faults.end(), found.begin(), found.end());
     return ok;
 }

@@ -1,6 +1,10 @@
 #include "io/today_tables.h"
 
+#include "io/ordered_blocks.h"
 #include "io/today_folder.h"
+#include "konk/processors.h"
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -50,35 +54,92 @@ const char* StatusWord(TStatus s) {
     return "";
 }
 
-void WriteTodayLists(TCsvOut& out, const TData& data, const TRanking& ranking,
-                     const TEnrolment& enrolment) {
-    out.Header("group,program,category,plan,position,code,name,priority,bvi,total,scores,pp,"
-               "consent,status,tie");
-    for (size_t g = 0; g < data.Groups.size(); ++g) {
-        const TGroup& group = data.Groups[g];
-        const char* category = CategoryWord(group.Category);
-        for (uint32_t k = ranking.Start[g]; k < ranking.Start[g + 1]; ++k) {
-            const int32_t a = ranking.Order[k];
-            const TApplication& b = data.Applications[a];
-            const TApplicant& who = data.Applicants[b.Applicant];
-            out.Field(group.Id);
-            out.Field(group.Program);
-            out.Plain(category);
-            out.Num(enrolment.FinalPlan[g]);
-            out.Num(k - ranking.Start[g] + 1);
-            out.Field(who.Code);
-            out.Field(who.Name);
+namespace {
+
+// The group's id, programme, category and final plan, which open every row of its list:
+// written once, then copied.
+std::string Lead(const TData& data, const TEnrolment& enrolment, size_t g) {
+    TCsvOut head(nullptr);
+    const TGroup& group = data.Groups[g];
+    head.Field(group.Id);
+    head.Field(group.Program);
+    head.Plain(CategoryWord(group.Category));
+    head.Num(enrolment.FinalPlan[g]);
+    return std::string(head.View());
+}
+
+struct TListJob {
+    size_t Group;
+    uint32_t From, To; // in ranking.Order
+};
+
+void ListRows(TCsvOut& out, const TData& data, const TRanking& ranking, const TEnrolment& enrolment,
+              const std::string& lead, const TListJob& job) {
+    // Entries stand in rank order, so their applications and applicants lie scattered: they
+    // are gathered a block at a time in loops of nothing but loads, so that the processor
+    // waits for many of them at once rather than for each in turn while it writes a row.
+    constexpr uint32_t kBlock = 256;
+    const TApplication* apps[kBlock];
+    const TApplicant* who[kBlock];
+    const uint32_t start = ranking.Start[job.Group];
+    for (uint32_t from = job.From; from < job.To; from += kBlock) {
+        const uint32_t m = std::min(kBlock, job.To - from);
+        const int32_t* order = ranking.Order.data() + from;
+        for (uint32_t j = 0; j < m; ++j)
+            apps[j] = &data.Applications[order[j]];
+        for (uint32_t j = 0; j < m; ++j) {
+            who[j] = &data.Applicants[apps[j]->Applicant];
+            __builtin_prefetch(who[j]);
+            __builtin_prefetch(reinterpret_cast<const char*>(who[j]) + sizeof(TApplicant) - 1);
+        }
+        for (uint32_t j = 0; j < m; ++j) { // texts too long to live in their strings
+            __builtin_prefetch(who[j]->Code.data());
+            __builtin_prefetch(who[j]->Name.data());
+        }
+        for (uint32_t j = 0; j < m; ++j) {
+            const TApplication& b = *apps[j];
+            const TApplicant& a = *who[j];
+            const int32_t k = order[j];
+            out.Plain(lead);
+            out.Num(from + j - start + 1);
+            out.Field(a.Code);
+            out.Field(a.Name);
             out.Num(b.Priority);
             out.Num(b.Bvi);
             out.Num(b.Total);
             ScoresField(out, b);
-            out.Num(who.Pp);
-            out.Num(who.Consent);
-            out.Plain(StatusWord(enrolment.Status[a]));
-            out.Num(enrolment.Tie[a]);
+            out.Num(a.Pp);
+            out.Num(a.Consent);
+            out.Plain(StatusWord(enrolment.Status[k]));
+            out.Num(enrolment.Tie[k]);
             out.EndRow();
         }
     }
+}
+
+} // namespace
+
+void WriteTodayLists(TCsvOut& out, const TData& data, const TRanking& ranking,
+                     const TEnrolment& enrolment) {
+    out.Header("group,program,category,plan,position,code,name,priority,bvi,total,scores,pp,"
+               "consent,status,tie");
+    // Blocks of rows small enough that the ring of them costs little memory, large enough that
+    // handing them over costs little time.
+    constexpr uint32_t kJobRows = 2048;
+    constexpr size_t kWorthThreads = size_t{1} << 16; // rows
+    std::vector<std::string> leads;
+    std::vector<TListJob> jobs;
+    for (size_t g = 0; g < data.Groups.size(); ++g) {
+        leads.push_back(Lead(data, enrolment, g));
+        for (uint32_t from = ranking.Start[g]; from < ranking.Start[g + 1]; from += kJobRows)
+            jobs.push_back({g, from, std::min(ranking.Start[g + 1], from + kJobRows)});
+    }
+    // The rows go out in order, so a block whose thread waits for a processor holds up all
+    // the others: only as many threads as there are idle processors beside this one.
+    const unsigned threads = ranking.Order.size() >= kWorthThreads ? IdleProcessors(8, 1) : 1;
+    WriteOrderedBlocks(out, jobs.size(), threads, [&](TCsvOut& text, size_t j) {
+        ListRows(text, data, ranking, enrolment, leads[jobs[j].Group], jobs[j]);
+    });
 }
 
 void WriteTodayPassing(TCsvOut& out, const TData& data, const TEnrolment& enrolment) {
