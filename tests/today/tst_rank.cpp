@@ -80,7 +80,7 @@ void TestTodayRank::pair() {
     TData d;
     std::vector<std::string> names;
     for (int e = 0; e < exams; ++e)
-        names.push_back("E" + std::to_string(e));
+        names.push_back(tfx::Numbered("E", e));
     const int32_t g = tfx::AddGroup(d, "P:general", 1, TCategory::General, names);
     QFETCH(bool, bviA);
     QFETCH(int, totalA);
