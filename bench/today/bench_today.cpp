@@ -185,6 +185,13 @@ int main(int argc, char** argv) {
     t = Clock::now();
     const TEnrolment all = Enrol(d, r, {TView::All, -1});
     std::printf("Enrol, all view      %8.1f ms  (%u placements)\n", Ms(t), all.Rounds);
+    auto bytes = [](const auto& v) { return double(v.size() * sizeof(v[0])) / (1 << 20); };
+    std::printf("memory: applications %.0f MB, ranking %.0f MB, enrolment %.0f MB\n",
+                bytes(d.Applications),
+                bytes(r.Order) + bytes(r.Start) + bytes(r.Position) + bytes(r.ByApplicant) +
+                    bytes(r.ApplicantStart),
+                bytes(e.FinalPlan) + bytes(e.Count) + bytes(e.Edge) + bytes(e.Enrolled) +
+                    bytes(e.Status) + bytes(e.Tie));
     t = Clock::now();
     std::vector<int32_t> textbook;
     const uint32_t rounds = TextbookEnrol(d, r, textbook);
