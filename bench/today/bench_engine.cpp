@@ -4,7 +4,7 @@
 // or one target group; about 974,000 applicants and 3.6 million applications), beside a
 // textbook deferred acceptance in rounds.
 //
-//   bench_today [SCALE [CODES]]   defaults 500 and 20
+//   bench_today_engine [SCALE [CODES]]   defaults 500 and 20
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
