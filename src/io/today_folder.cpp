@@ -1,5 +1,6 @@
 #include "io/today_folder.h"
 
+#include "data/hugepages.h"
 #include "io/csv_in.h"
 #include "io/file_in.h"
 #include "io/pending_file.h"
@@ -30,14 +31,27 @@ size_t LineBreaks(std::string_view text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// The applications in one piece, and the checks over all of them.
-void ReadApplicationsWhole(TCsvIn& in, TTodayFaults& f, TTodayReading& r, size_t rows) {
-    std::vector<uint32_t> lines;
-    r.Data.Applications.reserve(rows);
-    lines.reserve(rows);
-    TApplicationSink sink(r.Data.Applications, lines);
-    ReadTodayApplications(in, true, 0, f, r, sink);
-    CheckTodayChoices(f, r, lines);
+// The readers of the rows of the two large files, as the parts call them.
+void ReadApplicantRows(TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
+                       TTodaySink<today::TApplicant>& out) {
+    ReadTodayApplicantRows(in, header, lineBase, f, out);
+}
+auto ApplicationRows(const TTodayReading& r) {
+    return [&r](TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
+                TTodaySink<TApplication>& out) {
+        ReadTodayApplications(in, header, lineBase, f, r, out);
+    };
+}
+
+// The rows of a file in one piece.
+template <typename T, typename ReadRows>
+void ReadWhole(TCsvIn& in, TTodayFaults& f, std::vector<T>& rows, std::vector<uint32_t>& lines,
+               size_t room, ReadRows read) {
+    rows.reserve(room);
+    HugePages(rows); // read all over by the ranking and the tables
+    lines.reserve(room);
+    TTodaySink<T> sink(rows, lines);
+    read(in, true, 0, f, sink);
 }
 
 // A cut of a regular file: first the range scanned for line breaks, then its whole lines
@@ -120,23 +134,26 @@ bool Cut(const TFileIn& file, unsigned threads, std::vector<TPart>& parts) {
     return true;
 }
 
-// The applications of a large regular file parsed in parts on several threads, each into its
-// own room of the rows, its faults kept apart and merged in the order of the parts. False
-// when the file must be read in one piece.
-bool ReadApplicationsSplit(const TFileIn& file, TTodayFaults& f, TTodayReading& r) {
+// The rows of a large regular file parsed in parts on several threads, each part into its own
+// room of the rows, its faults kept apart and merged in the order of the parts. False, with
+// nothing kept, when the file must be read in one piece.
+template <typename T, typename ReadRows>
+bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
+               std::vector<uint32_t>& lines, ReadRows read) {
     const unsigned threads = par::ThreadsFor(file.SizeHint(), kBytesPerThread);
     std::vector<TPart> parts;
     if (threads < 2 || !file.Regular() || !Cut(file, threads, parts))
         return false;
-    size_t rows = 0;
+    size_t room = 0;
     std::vector<size_t> first(parts.size());
     for (size_t t = 0; t < parts.size(); ++t) {
-        first[t] = rows;
-        rows += parts[t].Room;
+        first[t] = room;
+        room += parts[t].Room;
     }
-    std::vector<TApplication>& apps = r.Data.Applications;
-    std::vector<uint32_t> lines(rows);
-    apps.resize(rows);
+    rows.reserve(room);
+    HugePages(rows);
+    rows.resize(room);
+    lines.resize(room);
     std::vector<size_t> got(parts.size(), 0);
     std::vector<TTodayFaults> faults(parts.size(), TTodayFaults(f.File()));
     std::atomic<bool> readFault{false};
@@ -146,8 +163,8 @@ bool ReadApplicationsSplit(const TFileIn& file, TTodayFaults& f, TTodayReading& 
             return;
         size_t at = p.Begin;
         TCsvIn in(
-            [&](char* to, size_t room) -> size_t {
-                const size_t want = std::min(room, p.End - at);
+            [&](char* to, size_t want) -> size_t {
+                want = std::min(want, p.End - at);
                 if (want == 0)
                     return 0;
                 if (file.ReadAt(to, want, at) != static_cast<long long>(want)) {
@@ -160,26 +177,28 @@ bool ReadApplicationsSplit(const TFileIn& file, TTodayFaults& f, TTodayReading& 
             kPartBlock, kMaxTodayFileBytes + 1);
         if (t > 0)
             in.KeepBom();
-        TApplicationSink sink(apps.data() + first[t], lines.data() + first[t], p.Room);
-        ReadTodayApplications(in, t == 0, p.LinesBefore, faults[t], r, sink);
+        TTodaySink<T> sink(rows.data() + first[t], lines.data() + first[t], p.Room);
+        read(in, t == 0, p.LinesBefore, faults[t], sink);
         got[t] = sink.Count();
     });
-    if (readFault)
+    if (readFault) {
+        rows.clear();
+        lines.clear();
         return false;
+    }
     // Rows a fault left out leave gaps: the rows close up.
     size_t n = 0;
     for (size_t t = 0; t < parts.size(); ++t) {
         if (n != first[t]) {
-            std::move(apps.begin() + first[t], apps.begin() + first[t] + got[t], apps.begin() + n);
+            std::move(rows.begin() + first[t], rows.begin() + first[t] + got[t], rows.begin() + n);
             std::move(lines.begin() + first[t], lines.begin() + first[t] + got[t],
                       lines.begin() + n);
         }
         n += got[t];
         f.Merge(faults[t]);
     }
-    apps.resize(n);
+    rows.resize(n);
     lines.resize(n);
-    CheckTodayChoices(f, r, lines);
     return true;
 }
 
@@ -204,10 +223,15 @@ bool ParseTodayTexts(const TTodayTexts& texts, TData& data, std::vector<std::str
     r.ApplicantsName = texts.ApplicantsName;
     TCsvIn groups(texts.Groups), applicants(texts.Applicants), applications(texts.Applications);
     ReadTodayGroups(groups, fg, r);
-    ReadTodayApplicants(applicants, fa, r, LineBreaks(texts.Applicants));
-    ReadApplicationsWhole(applications, fb, r,
-                          std::min(LineBreaks(texts.Applications),
-                                   texts.Applications.size() / kShortestTodayApplication + 1));
+    ReadWhole(applicants, fa, r.Data.Applicants, r.ApplicantLines, LineBreaks(texts.Applicants),
+              ReadApplicantRows);
+    CheckTodayCodes(fa, r);
+    std::vector<uint32_t> lines;
+    ReadWhole(applications, fb, r.Data.Applications, lines,
+              std::min(LineBreaks(texts.Applications),
+                       texts.Applications.size() / kShortestTodayApplication + 1),
+              ApplicationRows(r));
+    CheckTodayChoices(fb, r, lines);
     return Finish(r, fg, fa, fb, data, faults);
 }
 
@@ -237,17 +261,23 @@ bool ReadTodayFolder(const std::string& dir, TData& data, std::vector<std::strin
         TCsvIn in(source(groupsFile), kReadBlock, kMaxTodayFileBytes + 1);
         ReadTodayGroups(in, fg, r);
     }
-    {
+    // The applicants and the applications in parts on threads where they are large enough,
+    // else (or where a part cannot be read) in one piece.
+    if (!ReadSplit(applicantsFile, fa, r.Data.Applicants, r.ApplicantLines, ReadApplicantRows)) {
+        fa = TTodayFaults(r.ApplicantsName);
         TCsvIn in(source(applicantsFile), kReadBlock, kMaxTodayFileBytes + 1);
-        ReadTodayApplicants(in, fa, r, applicantsFile.SizeHint() / kShortestTodayApplicant + 1);
+        ReadWhole(in, fa, r.Data.Applicants, r.ApplicantLines,
+                  applicantsFile.SizeHint() / kShortestTodayApplicant + 1, ReadApplicantRows);
     }
-    if (!ReadApplicationsSplit(applicationsFile, fb, r)) {
-        r.Data.Applications.clear();
+    CheckTodayCodes(fa, r);
+    std::vector<uint32_t> lines;
+    if (!ReadSplit(applicationsFile, fb, r.Data.Applications, lines, ApplicationRows(r))) {
         fb = TTodayFaults(applicationsName);
         TCsvIn in(source(applicationsFile), kReadBlock, kMaxTodayFileBytes + 1);
-        ReadApplicationsWhole(in, fb, r,
-                              applicationsFile.SizeHint() / kShortestTodayApplication + 1);
+        ReadWhole(in, fb, r.Data.Applications, lines,
+                  applicationsFile.SizeHint() / kShortestTodayApplication + 1, ApplicationRows(r));
     }
+    CheckTodayChoices(fb, r, lines);
     // A file that could not be read to its end is the one fault told.
     for (const TFileIn* file : {&groupsFile, &applicantsFile, &applicationsFile})
         if (file->Failed()) {

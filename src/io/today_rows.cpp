@@ -1,5 +1,6 @@
 #include "io/today_rows.h"
 
+#include "data/hugepages.h"
 #include "io/csv_in.h"
 #include "io/shown.h"
 #include "io/today_folder.h"
@@ -282,11 +283,14 @@ void CheckGroups(TTodayFaults& f, TTodayReading& r) {
     }
 }
 
-void ReadApplicantRows(TCsvIn& in, TTodayFaults& f, TTodayReading& r) {
-    if (!Header(in, kTodayApplicantsHeader, f))
+} // namespace
+
+void ReadTodayApplicantRows(TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
+                            TTodaySink<TApplicant>& out) {
+    if (header && !Header(in, kTodayApplicantsHeader, f))
         return;
-    while (NextRow(in, 4, f) == TRow::Record) {
-        const size_t line = in.Line();
+    while (NextRow(in, 4, f, lineBase) == TRow::Record) {
+        const size_t line = in.Line() + lineBase;
         TApplicant a;
         const std::string_view code = in.View(0), name = in.View(1);
         bool codeOk = Text(f, line, code, "code", 1, kMaxCodeChars);
@@ -294,19 +298,18 @@ void ReadApplicantRows(TCsvIn& in, TTodayFaults& f, TTodayReading& r) {
             f.At(line, [&] { return "code " + Shown(code) + " holds a control character"; });
             codeOk = false;
         }
-        if (codeOk)
+        if (codeOk) // else empty, which no good code is
             a.Code = code;
         if (Text(f, line, name, "name", 0, SIZE_MAX))
             a.Name = name;
         Flag(f, line, in.View(2), "consent", a.Consent);
         Flag(f, line, in.View(3), "pp", a.Pp);
-        r.Data.Applicants.push_back(std::move(a));
-        r.ApplicantLines.push_back(line);
-        r.CodeOk.push_back(codeOk);
+        if (!out.Put(std::move(a), static_cast<uint32_t>(line)))
+            f.At(line, "more rows than the part was counted to hold");
     }
 }
 
-void CheckCodes(TTodayFaults& f, TTodayReading& r) {
+void CheckTodayCodes(TTodayFaults& f, TTodayReading& r) {
     const std::vector<TApplicant>& all = r.Data.Applicants;
     const auto code = [&all](int32_t a) { return std::string_view(all[a].Code); };
     r.Codes = TNameIndex(all.size());
@@ -319,7 +322,7 @@ void CheckCodes(TTodayFaults& f, TTodayReading& r) {
         for (size_t a = from; a < to; ++a)
             r.Codes.Prefetch(hashes[a - from] = TNameIndex::Hash(all[a].Code));
         for (size_t a = from; a < to; ++a) {
-            if (!r.CodeOk[a])
+            if (all[a].Code.empty())
                 continue;
             const int32_t first =
                 r.Codes.Insert(all[a].Code, hashes[a - from], static_cast<int32_t>(a), code);
@@ -331,6 +334,8 @@ void CheckCodes(TTodayFaults& f, TTodayReading& r) {
         }
     }
 }
+
+namespace {
 
 // The scores of an application to group g: empty, or as many as its exams.
 bool Scores(TTodayFaults& f, size_t line, std::string_view s, const TTodayReading& r, int32_t g,
@@ -374,16 +379,8 @@ void ReadTodayGroups(TCsvIn& in, TTodayFaults& f, TTodayReading& r) {
     CheckGroups(f, r);
 }
 
-void ReadTodayApplicants(TCsvIn& in, TTodayFaults& f, TTodayReading& r, size_t rows) {
-    r.Data.Applicants.reserve(rows);
-    r.ApplicantLines.reserve(rows);
-    r.CodeOk.reserve(rows);
-    ReadApplicantRows(in, f, r);
-    CheckCodes(f, r);
-}
-
 void ReadTodayApplications(TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
-                           const TTodayReading& r, TApplicationSink& out) {
+                           const TTodayReading& r, TTodaySink<TApplication>& out) {
     if (header && !Header(in, kTodayApplicationsHeader, f))
         return;
     const std::string& groupsName = r.GroupsName;
@@ -401,7 +398,7 @@ void ReadTodayApplications(TCsvIn& in, bool header, size_t lineBase, TTodayFault
         bool ok = true;
         if (last >= 0 && applicants[last].Code == c)
             b.Applicant = last;
-        else if (last + 1 < applicantCount && applicants[last + 1].Code == c && r.CodeOk[last + 1])
+        else if (last + 1 < applicantCount && !c.empty() && applicants[last + 1].Code == c)
             b.Applicant = last + 1;
         else
             b.Applicant = r.Codes.Find(c, code);
@@ -441,7 +438,7 @@ void ReadTodayApplications(TCsvIn& in, bool header, size_t lineBase, TTodayFault
             ok = false;
         if (!ok)
             continue;
-        if (!out.Put(b, static_cast<uint32_t>(line)))
+        if (!out.Put(std::move(b), static_cast<uint32_t>(line)))
             f.At(line, "more rows than the part was counted to hold");
     }
 }

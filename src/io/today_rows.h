@@ -28,12 +28,12 @@ struct TTodayGroupRow {
 };
 
 // The files read so far: the records (bad rows of groups and applicants included, so that the
-// rows referring to them are not blamed too), and what the later checks need of them.
+// rows referring to them are not blamed too; an applicant whose code is faulty has none), and
+// what the later checks need of them.
 struct TTodayReading {
     today::TData Data;
     std::vector<TTodayGroupRow> GroupRows; // per group of Data
-    std::vector<size_t> ApplicantLines;    // per applicant of Data
-    std::vector<uint8_t> CodeOk;           // per applicant: its code passed its own checks
+    std::vector<uint32_t> ApplicantLines;  // per applicant of Data
     TNameIndex Groups{0};
     TNameIndex Codes{0};
     std::string GroupsName, ApplicantsName; // as the messages of the applications name them
@@ -41,45 +41,47 @@ struct TTodayReading {
 
 // The groups, their ids unique, every vacancies_to a group, no cycle along them.
 void ReadTodayGroups(TCsvIn& in, TTodayFaults& f, TTodayReading& r);
-// The applicants, their codes unique; rows is room to reserve.
-void ReadTodayApplicants(TCsvIn& in, TTodayFaults& f, TTodayReading& r, size_t rows);
 
-// Where the good application rows go, with their lines: appended to vectors, or into room made
-// beforehand for a part.
-class TApplicationSink final {
+// Where the good rows of a file go, with their lines: appended to vectors, or into room made
+// beforehand for a part of the file.
+template <typename T> class TTodaySink final {
 public:
-    TApplicationSink(std::vector<today::TApplication>& rows, std::vector<uint32_t>& lines)
-        : Rows_(&rows), Lines_(&lines) {}
-    TApplicationSink(today::TApplication* rows, uint32_t* lines, size_t room)
-        : At_(rows), AtLines_(lines), Room_(room) {}
+    TTodaySink(std::vector<T>& rows, std::vector<uint32_t>& lines) : Rows_(&rows), Lines_(&lines) {}
+    TTodaySink(T* rows, uint32_t* lines, size_t room) : At_(rows), AtLines_(lines), Room_(room) {}
 
     // False when the room made beforehand is all taken.
-    bool Put(const today::TApplication& b, uint32_t line) {
+    bool Put(T&& row, uint32_t line) {
         if (Rows_) {
-            Rows_->push_back(b);
+            Rows_->push_back(std::move(row));
             Lines_->push_back(line);
             return true;
         }
         if (Count_ == Room_)
             return false;
-        At_[Count_] = b;
+        At_[Count_] = std::move(row);
         AtLines_[Count_++] = line;
         return true;
     }
     size_t Count() const { return Count_; }
 
 private:
-    std::vector<today::TApplication>* Rows_ = nullptr;
+    std::vector<T>* Rows_ = nullptr;
     std::vector<uint32_t>* Lines_ = nullptr;
-    today::TApplication* At_ = nullptr;
+    T* At_ = nullptr;
     uint32_t* AtLines_ = nullptr;
     size_t Room_ = 0, Count_ = 0;
 };
 
-// The application rows of in, checked against the groups and applicants read. header: in
-// begins with the header line; lineBase: the lines of the file before in's text.
+// The applicant rows of in. header: in begins with the header line; lineBase: the lines of
+// the file before in's text.
+void ReadTodayApplicantRows(TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
+                            TTodaySink<today::TApplicant>& out);
+// The codes of the applicants read (r.Data.Applicants, r.ApplicantLines) unique, and indexed.
+void CheckTodayCodes(TTodayFaults& f, TTodayReading& r);
+
+// The application rows of in, checked against the groups and applicants read.
 void ReadTodayApplications(TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
-                           const TTodayReading& r, TApplicationSink& out);
+                           const TTodayReading& r, TTodaySink<today::TApplication>& out);
 // One application per applicant and group, and one per applicant and priority, over the
 // applications read (lines: the line of each).
 void CheckTodayChoices(TTodayFaults& f, const TTodayReading& r, const std::vector<uint32_t>& lines);

@@ -418,6 +418,8 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
         a += code + ",n,1,0\n";
         b +=
             code + ",G1," + std::to_string(1 + k % 3) + ",0," + std::to_string(k % 1000) + ",1;2\n";
+        if (edit == "faults" && k % 401 == 7)
+            a += code + ",n,2,0\n";
         if (edit == "faults" && k % 397 == 5)
             b += code + ",G1," + (k % 2 ? "1" : "x") + ",0,1,1;2\n";
         if (edit == "faults" && k == 2000)
@@ -460,6 +462,9 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
     QCOMPARE(partsOk, wholeOk);
     QCOMPARE(wholeOk, edit != "faults" && edit != "apart");
     QCOMPARE(partFaults, wholeFaults);
+    QCOMPARE(parts.Applicants.size(), whole.Applicants.size());
+    for (size_t k = 0; k < whole.Applicants.size(); ++k)
+        QCOMPARE(parts.Applicants[k].Code, whole.Applicants[k].Code);
     QCOMPARE(parts.Applications.size(), whole.Applications.size());
     for (size_t k = 0; k < whole.Applications.size(); ++k) {
         QCOMPARE(parts.Applications[k].Applicant, whole.Applications[k].Applicant);
@@ -468,6 +473,8 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
     }
     if (wholeOk)
         QCOMPARE(whole.Applications.size(), size_t(3000 + (edit == "quote")));
+    if (edit == "faults") // both files' faults, the first ten of each by line
+        QCOMPARE(wholeFaults.size(), size_t(21));
     if (edit == "apart")
         QCOMPARE(wholeFaults.back(),
                  dir + "/applications.csv:1504: code \"C9\" already applies to group \"G1\" on "
