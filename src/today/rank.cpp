@@ -1,3 +1,5 @@
+#include "par/parallel.h"
+#include "par/threads.h"
 #include "today/enrol.h"
 #include "today/key.h"
 
@@ -161,14 +163,20 @@ TRanking RankGroups(const TData& data) {
         keys.resize(n);
         std::vector<uint32_t> next(r.Start.begin(), r.Start.end() - 1);
         for (size_t i = 0; i < n; ++i)
-            keys[next[size_t(data.Applications[i].Group)]++] = NarrowKey(data, data.Applications[i]);
+            keys[next[size_t(data.Applications[i].Group)]++] =
+                NarrowKey(data, data.Applications[i]);
     }
-    std::vector<uint64_t> keyTmp;
-    std::vector<int32_t> itemTmp;
-    std::vector<TRanked> seg;
-    for (size_t g = 0; g < data.Groups.size(); ++g) {
+    r.Position.resize(n);
+    auto positions = [&](size_t g) {
+        for (uint32_t i = r.Start[g]; i < r.Start[g + 1]; ++i)
+            r.Position[size_t(r.Order[i])] = i - r.Start[g] + 1;
+    };
+    // Groups are sorted apart, on several threads when they are large.
+    par::ParallelFor(data.Groups.size(), par::ThreadsFor(n, size_t(1) << 18), [&](size_t g) {
         const uint32_t from = r.Start[g], to = r.Start[g + 1];
         if (!keys.empty()) {
+            thread_local std::vector<uint64_t> keyTmp;
+            thread_local std::vector<int32_t> itemTmp;
             SortPairs(keys.data() + from, r.Order.data() + from, to - from, keyTmp, itemTmp);
             // Equal words: the same key and the same first bytes of the code; the whole codes
             // decide.
@@ -180,9 +188,10 @@ TRanking RankGroups(const TData& data) {
                     std::sort(r.Order.begin() + i, r.Order.begin() + j, byCode);
                 i = j;
             }
-            continue;
+            positions(g);
+            return;
         }
-        seg.resize(to - from);
+        std::vector<TRanked> seg(to - from);
         for (uint32_t i = from; i < to; ++i)
             seg[i - from] = {KeyOf(data, r.Order[i]), r.Order[i]};
         // Codes are unique, so the order is strict and the sort need not be stable.
@@ -193,16 +202,12 @@ TRanking RankGroups(const TData& data) {
         });
         for (uint32_t i = from; i < to; ++i)
             r.Order[i] = seg[i - from].App;
-    }
+        positions(g);
+    });
     keys = {};
-    r.Position.resize(n);
-    for (size_t g = 0; g < data.Groups.size(); ++g)
-        for (uint32_t i = r.Start[g]; i < r.Start[g + 1]; ++i)
-            r.Position[size_t(r.Order[i])] = i - r.Start[g] + 1;
     Bucket(
-        n, data.Applicants.size(),
-        [&](size_t i) { return size_t(data.Applications[i].Applicant); }, r.ByApplicant,
-        r.ApplicantStart);
+        n, data.Applicants.size(), [&](size_t i) { return size_t(data.Applications[i].Applicant); },
+        r.ByApplicant, r.ApplicantStart);
     for (size_t a = 0; a < data.Applicants.size(); ++a) {
         const auto from = r.ByApplicant.begin() + r.ApplicantStart[a];
         const auto to = r.ByApplicant.begin() + r.ApplicantStart[a + 1];
