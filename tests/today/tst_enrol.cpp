@@ -76,6 +76,7 @@ private slots:
     void planZero();
     void applicantWithoutApplications();
     void statuses();
+    void transferCycleIgnored();
 
     void stableAndEqualToPlainRounds();
     void independentOfRowOrder();
@@ -285,6 +286,21 @@ void TestTodayEnrol::statuses() {
     QCOMPARE(r.E.Status,
              (std::vector<TStatus>{TStatus::In, TStatus::Higher, TStatus::Higher, TStatus::Out,
                                    TStatus::In, TStatus::Higher, TStatus::NoConsent}));
+}
+
+// The files' check refuses a cycle of transfers; records that hold one all the same still
+// enrol, the cycle's transfers dropped, the others kept.
+void TestTodayEnrol::transferCycleIgnored() {
+    TData d;
+    const int32_t gen = AddGroup(d, "P:general", 1);
+    const int32_t a = AddGroup(d, "P:special", 1, TCategory::Special, {}, 2);
+    AddGroup(d, "P:separate", 1, TCategory::Separate, {}, a);
+    AddGroup(d, "Q:special", 1, TCategory::Special, {}, gen);
+    Applicant(d, "x", {gen}, 200);
+    Applicant(d, "y", {gen}, 100);
+    const TRun r = Run(d);
+    QCOMPARE(r.E.FinalPlan, (std::vector<uint32_t>{2, 1, 1, 0}));
+    QCOMPARE(Ins(d, r, "P:general"), std::string("x y"));
 }
 
 // The result is stable for the final plans (no applicant and group would both rather have
