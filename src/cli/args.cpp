@@ -1,5 +1,6 @@
 #include "cli/args.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iterator>
@@ -165,7 +166,11 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
 bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fault) {
     out = TArgs{};
     if (!args.empty() && args[0] == "today") { // today's rules read their own arguments
-        out.Command = TCommand::Today;
+        const auto has = [&args](std::string_view a) {
+            return std::find(args.begin(), args.end(), a) != args.end();
+        };
+        out.Command =
+            has("--version") && !has("--help") && !has("-h") ? TCommand::Version : TCommand::Today;
         return true;
     }
     for (const std::string& a : args)
