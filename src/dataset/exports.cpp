@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -85,11 +86,13 @@ std::string WriteTable(const TTable& t, int fd) {
         return Reason(e);
     }
     int error = 0;
-    {
+    try {
         TCsvOut out(f);
         t.Write(out);
         if (!out.Flush() || std::fflush(f) != 0)
             error = errno ? errno : EIO;
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM;
     }
     // The bytes are on the disk before the file takes its name.
     if (error == 0 && ::fsync(fileno(f)) != 0 && errno != EINVAL)
@@ -204,21 +207,27 @@ TExportResult WriteExports(const std::string& dir, bool withRun, const TProgress
     // The tables only read the data, each its own part of it: they are written side by side.
     std::vector<std::string> faults(tables.size());
     std::atomic<double> done{0};
-    const bool finished = RunWatched(
-        [&] {
-            std::vector<std::thread> writers;
-            for (size_t k = 0; k < tables.size(); ++k)
-                writers.emplace_back([&, k] {
-                    faults[k] = WriteTable(*tables[k], fds[k]);
-                    fds[k] = -1; // closed by WriteTable
-                    double d = done.load();
-                    while (!done.compare_exchange_weak(d, d + weights[k])) {
-                    }
-                });
-            for (std::thread& w : writers)
-                w.join();
-        },
-        progress, [&] { return total > 0 ? done.load() / total : 0; });
+    bool finished = false;
+    try {
+        finished = RunWatched(
+            [&] {
+                std::vector<std::thread> writers;
+                for (size_t k = 0; k < tables.size(); ++k)
+                    writers.emplace_back([&, k] {
+                        faults[k] = WriteTable(*tables[k], fds[k]);
+                        fds[k] = -1; // closed by WriteTable
+                        double d = done.load();
+                        while (!done.compare_exchange_weak(d, d + weights[k])) {
+                        }
+                    });
+                for (std::thread& w : writers)
+                    w.join();
+            },
+            progress, [&] { return total > 0 ? done.load() / total : 0; });
+    } catch (...) {
+        discard(); // no temporary file outlives an export that did not end
+        throw;
+    }
     if (!finished) {
         discard();
         result.Outcome = TOutcome::Cancelled;

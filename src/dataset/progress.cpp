@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -25,8 +26,13 @@ bool RunWatched(const std::function<void()>& work, const TProgress& progress,
     std::mutex m;
     std::condition_variable cv;
     bool finished = false;
+    std::exception_ptr thrown;
     std::thread worker([&] {
-        work();
+        try {
+            work();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
         std::lock_guard lock(m);
         finished = true;
         cv.notify_one();
@@ -42,5 +48,7 @@ bool RunWatched(const std::function<void()>& work, const TProgress& progress,
     }
     lock.unlock();
     worker.join();
+    if (thrown)
+        std::rethrow_exception(thrown);
     return !cancelled;
 }
