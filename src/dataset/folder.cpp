@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -19,19 +19,22 @@ namespace fs = std::filesystem;
 
 // Why a file of the folder cannot be read, in words of its own for the reasons a user can
 // mend (the window translates them); the system's words for the rest.
+std::string SystemReason(int error) {
+    switch (error) {
+    case EACCES:
+        return "permission denied";
+    case ELOOP:
+        return "too many levels of symbolic links";
+    default:
+        return std::string("cannot open: ") + std::strerror(error);
+    }
+}
+
 std::string OpenFault(const TFileIn& f) {
     switch (f.OpenFault()) {
     case TOpenFault::System:
-        switch (f.SystemError()) {
-        case ENOENT:
-            return "no such file in the folder";
-        case EACCES:
-            return "permission denied";
-        case ELOOP:
-            return "too many levels of symbolic links";
-        default:
-            return std::string("cannot open: ") + std::strerror(f.SystemError());
-        }
+        return f.SystemError() == ENOENT ? "no such file in the folder"
+                                         : SystemReason(f.SystemError());
     case TOpenFault::Folder:
         return "a folder, not a file";
     case TOpenFault::NotRegular:
@@ -57,9 +60,13 @@ TOutcome ReadDatasetFolder(const std::string& dir, TDataset& data, std::vector<s
         return TOutcome::Cancelled;
 
     const fs::path folder(dir);
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        faults.push_back(dir + ": " + (fs::exists(folder, ec) ? "not a folder" : "no such folder"));
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        faults.push_back(dir + ": " + (errno == ENOENT ? "no such folder" : SystemReason(errno)));
+        return TOutcome::Faulty;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        faults.push_back(dir + ": not a folder");
         return TOutcome::Faulty;
     }
     const char* const names[] = {kApplicantsFile, kApplicationsFile};
