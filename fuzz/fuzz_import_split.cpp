@@ -20,6 +20,7 @@
 #include "io/import.h"
 #include "io/import_rows.h"
 #include "io/import_split.h"
+#include "par/threads.h"
 
 namespace {
 
@@ -146,16 +147,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t k = 3; k + 4 <= size && k < 3 + 4 * 32; k += 4)
         Edit(data + k, a, b);
 
-    SetSplitTuning({.Threads = 1, .MinBytes = 0});
+    par::ForceThreads(1);
     const std::string whole = FromMemory(a, b);
     const std::string pathA = MemoryFile("applicants", a), pathB = MemoryFile("applications", b);
     FUZZ_CHECK(FromFiles(pathA, pathB) == whole);
     const size_t before = SplitImports();
     // Two threads cut each file into several parts of a kilobyte or more.
-    SetSplitTuning({.Threads = 2, .MinBytes = 0});
+    par::ForceThreads(2);
     FUZZ_CHECK(FromMemory(a, b) == whole);
     FUZZ_CHECK(FromFiles(pathA, pathB) == whole);
-    SetSplitTuning({});
+    par::ForceThreads(0);
     // Sound data without a quote is read the split way.
     if (whole.rfind("ok\n", 0) == 0 && a.find('"') == std::string::npos &&
         b.find('"') == std::string::npos)

@@ -4,6 +4,8 @@
 #include "data/reserve.h"
 #include "io/csv_out.h"
 #include "io/tables.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,10 +14,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <new>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +64,9 @@ double Weight(const TTable& t) {
     return static_cast<double>(MC.size());
 }
 
+// Rows below which a table is not worth a thread of its own.
+constexpr size_t kRowsPerThread = size_t{1} << 15;
+
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -91,8 +94,9 @@ std::string WriteTable(const TTable& t, int fd) {
         t.Write(out);
         if (!out.Flush() || std::fflush(f) != 0)
             error = errno ? errno : EIO;
-    } catch (const std::bad_alloc&) {
-        error = ENOMEM;
+    } catch (...) {
+        std::fclose(f);
+        throw;
     }
     // The bytes are on the disk before the file takes its name.
     if (error == 0 && ::fsync(fileno(f)) != 0 && errno != EINVAL)
@@ -211,21 +215,20 @@ TExportResult WriteExports(const std::string& dir, bool withRun, const TProgress
     try {
         finished = RunWatched(
             [&] {
-                std::vector<std::thread> writers;
-                for (size_t k = 0; k < tables.size(); ++k)
-                    writers.emplace_back([&, k] {
-                        faults[k] = WriteTable(*tables[k], fds[k]);
-                        fds[k] = -1; // closed by WriteTable
-                        double d = done.load();
-                        while (!done.compare_exchange_weak(d, d + weights[k])) {
-                        }
-                    });
-                for (std::thread& w : writers)
-                    w.join();
+                par::ParallelFor(tables.size(),
+                                 par::ThreadsFor(static_cast<size_t>(total), kRowsPerThread),
+                                 [&](size_t k) {
+                                     const int fd = fds[k];
+                                     fds[k] = -1; // closed by WriteTable
+                                     faults[k] = WriteTable(*tables[k], fd);
+                                     double d = done.load();
+                                     while (!done.compare_exchange_weak(d, d + weights[k])) {
+                                     }
+                                 });
             },
             progress, [&] { return total > 0 ? done.load() / total : 0; });
     } catch (...) {
-        discard(); // no temporary file outlives an export that did not end
+        discard(); // no temporary file stays behind
         throw;
     }
     if (!finished) {

@@ -8,6 +8,7 @@
 #include "io/import.h"
 #include "io/import_rows.h"
 #include "io/import_split.h"
+#include "par/threads.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,7 +78,7 @@ bool WriteFile(const QString& path, const std::string& text) {
 
 // threads 1: in one piece.
 TOutcome Run(const std::string& a, const std::string& b, unsigned threads, bool files) {
-    SetSplitTuning({.Threads = threads, .MinBytes = 0});
+    const par::TForcedThreads forced(threads);
     Mark();
     TOutcome r;
     const size_t before = SplitImports();
@@ -98,7 +99,6 @@ TOutcome Run(const std::string& a, const std::string& b, unsigned threads, bool 
     }
     r.Arrays = Arrays();
     r.Splits = SplitImports() - before;
-    SetSplitTuning({});
     return r;
 }
 
@@ -235,7 +235,7 @@ void TestImportSplit::partsGiveWhatOnePieceGives() {
         QCOMPARE(whole.Splits, size_t(0));
         if (splits)
             QVERIFY2(whole.Ok, whole.Errors.empty() ? "" : whole.Errors[0].c_str());
-        for (unsigned threads : {2u, 3u, 5u, 16u}) {
+        for (unsigned threads : {2u, 3u, 5u, 7u, 16u}) {
             const TOutcome parts = Run(a, b, threads, files);
             QVERIFY2(
                 parts == whole,
@@ -336,14 +336,13 @@ void TestImportSplit::growingFileReadAsOpened() {
         QVERIFY(fa.Open(pa.toStdString(), kMaxFileBytes));
         QVERIFY(fb.Open(pb.toStdString(), kMaxFileBytes));
         QVERIFY(WriteFile(pa, moreA) && WriteFile(pb, moreB));
-        SetSplitTuning({.Threads = threads, .MinBytes = 0});
+        const par::TForcedThreads forced(threads);
         const size_t before = SplitImports();
         TOutcome r;
         std::vector<TMA> newA;
         std::vector<TMB> newB;
         r.Ok = ImportDatasetFiles(fa, fb, newA, newB, r.Errors);
         r.Splits = SplitImports() - before;
-        SetSplitTuning({});
         QCOMPARE(r.Splits, size_t(threads > 1 ? 1 : 0));
         MA = std::move(newA);
         MB = std::move(newB);

@@ -6,9 +6,7 @@
 #include "dataset/exports.h"
 #include "dataset/folder.h"
 #include "gui/panels/application/apppanel.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/message.h"
-#include "gui/widgets/progressdialog.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/filefaults.h"
@@ -130,8 +128,7 @@ bool TFormMain::RunFileWork(const std::string& doing,
     FileWork_ = true;
     CloseAsked_ = false;
     {
-        TProgressShown progress(this, doing);
-        const TProgress shown = progress.Progress();
+        const TProgress shown = ShowProgress(this, doing);
         // The dialog pumps the window's events: a close that comes meanwhile cancels.
         const TProgress tell = [&](double done) {
             return !CloseAsked_ && shown(done) && !CloseAsked_;

@@ -7,8 +7,6 @@
 #include "window_fixture.h"
 
 #include "data/model.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/progressdialog.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 
@@ -117,15 +115,10 @@ private slots:
     }
     void init() {
         Fx.Make();
-        SetFolderHook([this](const std::string&) { return Answer; });
-        SetQuestionHook([](const std::string&) { return true; });
+        Fx.Dialogs->OnFolder = [this](const std::string&) { return Answer; };
+        Fx.Dialogs->OnYesNo = [](const std::string&) { return true; };
     }
-    void cleanup() {
-        SetFolderHook({});
-        SetQuestionHook({});
-        SetProgressHook({});
-        Fx.Drop();
-    }
+    void cleanup() { Fx.Drop(); }
 
     void closeDuringWork_data() {
         QTest::addColumn<bool>("save");
@@ -156,13 +149,13 @@ private slots:
         bool closed = false;
         int told = 0;
         // The third report is the first with the work under way: sooner, if the work is quick.
-        SetProgressHook([&](double) {
+        Fx.Dialogs->OnProgress = [&](double) {
             if (!closed && (clock.elapsed() >= 100 || ++told == 3)) {
                 closed = true;
                 F().close();
             }
             return true;
-        });
+        };
         Fx.Messages.clear();
         clock.start();
         if (save)
