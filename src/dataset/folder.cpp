@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why a file of the folder cannot be read, in words of its own for the reasons a user can
-// mend (the window translates them); the system's words for the rest.
+// Why a file or the folder cannot be opened: in words of our own for the reasons a user can
+// mend (the window translates them), in the system's for the rest.
 std::string SystemReason(int error) {
     switch (error) {
     case EACCES:
@@ -30,6 +30,7 @@ std::string SystemReason(int error) {
     }
 }
 
+// Why TFileIn refused a file of the folder.
 std::string OpenFault(const TFileIn& f) {
     switch (f.OpenFault()) {
     case TOpenFault::System:
