@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 5)
         return 0;
     std::string a, b;
-    Dataset(30 + data[0] % 120, uint32_t{data[1]} | uint32_t{data[2]} << 8, a, b);
+    Dataset(25 + data[0] % 100, uint32_t{data[1]} | uint32_t{data[2]} << 8, a, b);
     for (size_t k = 3; k + 4 <= size && k < 3 + 4 * 32; k += 4)
         Edit(data + k, a, b);
 
@@ -152,15 +152,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string pathA = MemoryFile("applicants", a), pathB = MemoryFile("applications", b);
     FUZZ_CHECK(FromFiles(pathA, pathB) == whole);
     const size_t before = SplitImports();
-    // Two threads cut each file into several parts of a kilobyte or more.
+    // Two threads cut the files into eight parts of up to a few kilobytes. (The split of text
+    // in memory is fuzz_import's.)
     par::ForceThreads(2);
-    FUZZ_CHECK(FromMemory(a, b) == whole);
     FUZZ_CHECK(FromFiles(pathA, pathB) == whole);
     par::ForceThreads(0);
     // Sound data without a quote is read the split way.
     if (whole.rfind("ok\n", 0) == 0 && a.find('"') == std::string::npos &&
         b.find('"') == std::string::npos)
-        FUZZ_CHECK(SplitImports() == before + 2);
+        FUZZ_CHECK(SplitImports() == before + 1);
     CloseMemoryFile(pathA);
     CloseMemoryFile(pathB);
     return 0;

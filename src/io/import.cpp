@@ -35,6 +35,11 @@ constexpr size_t kReadBlock = size_t{4} << 20;
 
 // Reads the rest of a file that parsing left unread (after a fault that ends it), when only
 // reading shows whether it is too large or cannot be read: a regular file's size is known.
+// The block to read f in: a small regular file whole, with the byte that shows its end.
+size_t BlockFor(const TFileIn& f) {
+    return f.Regular() ? std::min(kReadBlock, f.SizeHint() + 1) : kReadBlock;
+}
+
 void Drain(TFileIn& f) {
     if (f.Regular() || f.Failed())
         return;
@@ -149,7 +154,7 @@ bool ImportDatasetFiles(TFileIn& fileA, TFileIn& fileB, std::vector<TMA>& newA,
     TFaults faultsA(fileA.Name(), errors);
     int64_t rowsA = 0;
     {
-        TCsvIn in([&](char* to, size_t room) { return fileA.Read(to, room); }, kReadBlock,
+        TCsvIn in([&](char* to, size_t room) { return fileA.Read(to, room); }, BlockFor(fileA),
                   kMaxFileBytes + 1);
         TRowSink<TMA> sink(newA);
         ReadApplicants(in, faultsA, sink, {}, rowsA);
@@ -164,7 +169,7 @@ bool ImportDatasetFiles(TFileIn& fileA, TFileIn& fileB, std::vector<TMA>& newA,
     HugePages(newB);
     TFaults faultsB(fileB.Name(), errors);
     {
-        TCsvIn in([&](char* to, size_t room) { return fileB.Read(to, room); }, kReadBlock,
+        TCsvIn in([&](char* to, size_t room) { return fileB.Read(to, room); }, BlockFor(fileB),
                   kMaxFileBytes + 1);
         TRowSink<TMB> sink(newB);
         ReadApplications(in, faultsB, rowsA, sink, {});
