@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -235,6 +236,12 @@ private slots:
             QVERIFY2(m.contains(part), qPrintable(m));
         QVERIFY(m.endsWith(Qs("Данные в окне не изменены.")));
         QVERIFY(State() == before);
+        // The message as the user sees it, for a look: ABITRON_GRAB=DIR.
+        if (const QByteArray grab = qgetenv("ABITRON_GRAB"); !grab.isEmpty()) {
+            QMessageBox box(QMessageBox::NoIcon, "abitron", m, QMessageBox::Ok);
+            box.show();
+            box.grab().save(QString::fromLocal8Bit(grab) + "/" + kind + ".png");
+        }
     }
 };
 
