@@ -87,8 +87,8 @@ TOutcome ReadDatasetFolder(const std::string& dir, TDataset& data, std::vector<s
     bool ok = false;
     std::vector<std::string> found;
     TDataset read;
-    // Bytes handed out, over all there are (the split import reads them twice, scanning first;
-    // the share then stops short of the end, which only the outcome reaches).
+    // Bytes handed out over all there are, short of the end, which only the outcome reaches
+    // (the split import reads them twice, scanning first, so its bar runs ahead).
     const auto share = [&] {
         const double taken = static_cast<double>(files[0].Taken() + files[1].Taken());
         return std::min(0.99, taken / static_cast<double>(std::max<size_t>(total, 1)));
