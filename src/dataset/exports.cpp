@@ -56,7 +56,7 @@ double Weight(const TTable& t) {
     if (t.Write == WriteLists) {
         double n = 0;
         for (const TMC& l : MC)
-            n += std::min<size_t>(l.Count, l.Items.size());
+            n += l.InUse();
         return n;
     }
     if (t.Write == WriteReserve)
