@@ -6,7 +6,7 @@
 #include "data/lists.h"
 #include "data/loader.h"
 #include "konk/explain.h"
-#include "konk_random.h"
+#include "support/random_dataset.h"
 #include "support/small_dataset.h"
 #include "text/cp1251.h"
 

@@ -6,7 +6,7 @@
 #include "data/model.h"
 #include "konk/konk.h"
 #include "konk/passing_edge.h"
-#include "konk_random.h"
+#include "support/random_dataset.h"
 
 class TestPassingEdge final : public QObject {
     Q_OBJECT
