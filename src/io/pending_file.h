@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ public:
     // Writes one table; false with the fault on err, each message led by `program: `.
     template <typename Writer> bool Write(Writer write, std::FILE* err, const char* program) {
         std::FILE* f = std::fopen(Temp_.c_str(), "wb");
+        if (!f && errno == ENOMEM)
+            throw std::bad_alloc(); // told as memory running out anywhere else
         if (!f) {
             std::fprintf(err, "%s: %s: cannot create: %s\n", program, Path_.c_str(),
                          std::strerror(errno));
