@@ -2,7 +2,7 @@
 // a child whose address space is limited before exec ends with its own status and message,
 // nothing on standard output and no file left by synth; an endless device is refused within a
 // few megabytes.
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

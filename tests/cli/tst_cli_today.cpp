@@ -1,6 +1,6 @@
 // abitron-cli today: each command's table on a small hand-made folder, the demo, the faults of
 // the command line and of the data.
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 #include <QTemporaryDir>
 
