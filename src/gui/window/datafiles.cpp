@@ -11,6 +11,7 @@
 #include "gui/widgets/progressdialog.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
+#include "gui/window/datafaults.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
@@ -34,11 +35,6 @@ constexpr int kStatusNameChars = 40;
 // A path as the file functions take it.
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
-}
-
-// The UTF-8 text of the dataset module in the program's encoding.
-std::string FromUtf8(const std::string& text) {
-    return cp::FromUtf8(text);
 }
 
 std::string FolderName(const QString& folder) {
@@ -75,7 +71,7 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
             ++more;
         } else if (shown < kFaultsShown) {
             text += '\n';
-            text += FromUtf8(f);
+            text += FaultInRussian(f);
             ++shown;
         } else {
             ++more;
@@ -84,7 +80,9 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
     if (more > 0)
         text += W("\n…и ещё ошибок: ") + (atLeast ? W("не меньше ") : std::string()) +
                 std::to_string(more);
-    return text + W("\n\nДанные в окне не изменены.");
+    return text + W("\n\nПапка данных должна содержать два файла: ") + kApplicantsFile +
+           W(" (абитуриенты) и ") + kApplicationsFile +
+           W(" (их заявления), как их сохраняет «Сохранить списки…».\nДанные в окне не изменены.");
 }
 
 } // namespace
@@ -182,7 +180,7 @@ void TFormMain::mExportClick(QObject*) {
     case TOutcome::Cancelled:
         return;
     case TOutcome::Faulty: {
-        std::string text = W("Списки не сохранены.\n") + FromUtf8(result.Fault);
+        std::string text = W("Списки не сохранены.\n") + FaultInRussian(result.Fault);
         if (!result.Written.empty())
             text += W("\nУже заменены: ") + JoinNames(result.Written) + ".";
         else

@@ -289,27 +289,29 @@ private slots:
         QTest::addColumn<QStringList>("said"); // parts of the message
         const QByteArray a(kApplicants), b(kApplications);
         QTest::newRow("no applicants.csv")
-            << QByteArray() << b << QStringList{"applicants.csv", "no such file"};
+            << QByteArray() << b << QStringList{Qs("applicants.csv: такого файла в папке нет")};
         QTest::newRow("no applications.csv")
-            << a << QByteArray() << QStringList{"applications.csv", "no such file"};
+            << a << QByteArray() << QStringList{Qs("applications.csv: такого файла в папке нет")};
         QByteArray badPrior = b;
         badPrior.replace("3,2,1,25,260,90", "3,2,9,25,260,90");
         QTest::newRow("a bad line")
-            << a << badPrior << QStringList{"applications.csv:5: prior 9 is outside 0..7"};
+            << a << badPrior
+            << QStringList{Qs("applications.csv:5: поле prior: значение 9 вне пределов 0..7")};
         QByteArray noAbit = b;
         noAbit.append("8,6,1,25,100,30\n");
         QTest::newRow("an application of nobody")
-            << a << noAbit << QStringList{"applications.csv:10: abit 6 has no applicant"};
+            << a << noAbit << QStringList{Qs("applications.csv:10: поле abit: абитуриента 6 нет")};
         QByteArray header = a;
         header.replace("index,regnom", "index,regnum");
-        QTest::newRow("a wrong header") << header << b << QStringList{"applicants.csv:1:"};
+        QTest::newRow("a wrong header")
+            << header << b << QStringList{"applicants.csv:1:", Qs("заголовок должен быть")};
         // Twelve bad lines: five quoted, the rest counted.
         QByteArray many = a;
         for (int i = 6; i < 18; ++i)
             many.append(QByteArray::number(i) + ",R0" + QByteArray::number(i + 10) + ",X,2,0,0\n");
         QTest::newRow("many faults")
             << many << b
-            << QStringList{"applicants.csv:8: orig 2 is outside 0..1",
+            << QStringList{Qs("applicants.csv:8: поле orig: значение 2 вне пределов 0..1"),
                            "applicants.csv:12:", "ещё ошибок: не меньше 6"};
     }
     void badFolder() {
@@ -332,6 +334,10 @@ private slots:
         for (const QString& part : said)
             QVERIFY2(m.contains(part), qPrintable(m));
         QVERIFY(m.endsWith(Qs("Данные в окне не изменены.")));
+        // What a folder must hold, whatever was wrong with this one.
+        QVERIFY2(m.contains(Qs("должна содержать два файла: applicants.csv (абитуриенты) и "
+                               "applications.csv")),
+                 qPrintable(m));
         QVERIFY(m.count('\n') <= 10); // five faults at most, then the count
         QVERIFY(State() == before);
         QCOMPARE(int(F().MyState()), 2);
