@@ -73,6 +73,7 @@ TFormChances::TFormChances(QWidget* parent, const std::array<QString, 3>& captio
 
     Grid_ = new TStringGrid(this);
     Grid_->setObjectName("sgChances");
+    Grid_->setAccessibleName(Q(W("Мои шансы")));
     Grid_->SetColCount(kCols);
     Grid_->SetRowCount(kHeaderRows + 1);
     Grid_->SetFixedRows(kHeaderRows);

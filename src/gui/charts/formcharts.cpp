@@ -111,6 +111,8 @@ void TFormCharts::BuildDemandPage() {
     ScrollDemand->setFrameShape(QFrame::NoFrame);
     ScrollDemand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chDemand = MakeChartView(nullptr, "chDemand");
+    chDemand->setAccessibleName(Tr("Диаграмма «Конкурс по специальностям»"));
+    ScrollDemand->setAccessibleName(Tr("Прокрутка диаграммы «Конкурс по специальностям»"));
     DemandChart_ = std::make_unique<TDemandChart>(chDemand->chart());
     for (QAbstractBarSeries* bars : {static_cast<QAbstractBarSeries*>(DemandChart_->Demand()),
                                      static_cast<QAbstractBarSeries*>(DemandChart_->Filled())})
@@ -141,6 +143,7 @@ void TFormCharts::BuildTotalsPage() {
     connect(cChartSpec, &QComboBox::activated, this, [this](int index) { ChooseList(index); });
     lTotals = MakeCaption(TabTotals, "lTotals");
     chTotals = MakeChartView(TabTotals, "chTotals");
+    chTotals->setAccessibleName(Tr("Диаграмма «Баллы»"));
     TotalsChart_ = std::make_unique<TTotalsChart>(chTotals->chart());
     connect(TotalsChart_->Bars(), &QAbstractBarSeries::hovered, this,
             [this](bool on, int index, QBarSet*) {

@@ -101,5 +101,6 @@ void TFormMain::BuildHelpPage() {
     Help->setFocusPolicy(Qt::NoFocus);
     Help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Help->setPlainText(Q(HelpText()));
+    Help->setAccessibleName(Q(W("Текст справки")));
     FillWith(GroupBox1, Help, 4);
 }

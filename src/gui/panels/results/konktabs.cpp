@@ -11,6 +11,7 @@
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 #include "konk/konk.h"
+#include "text/cp1251.h"
 
 #include <QTabWidget>
 
@@ -40,6 +41,7 @@ void TResultViews::CreateKonkTabs() {
         auto* grid = new TStringGrid(sheet);
         Components_.Add(grid);
         grid->setObjectName(QStringLiteral("sgT%1").arg(Components_.Count()));
+        grid->setAccessibleName(Q(W("Список специальности ") + items[k]));
         grid->SetOnDrawCell([this](TStringGrid* g, int col, int row, QPainter& p, const QRect& r) {
             ColorDrawCell(g, col, row, p, r);
         });
