@@ -345,6 +345,8 @@ void TFormChances::DrawCell(TStringGrid* grid, int col, int row, QPainter& paint
     }
     if (repaint) {
         painter.fillRect(rect, back);
+        if (back != selected)
+            painter.setPen(TextOn(back));
         const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
         painter.drawText(rect.adjusted(2, 2, -2, -2), flags, Q(grid->Cell(col, row)));
     }

@@ -114,6 +114,7 @@ void TFormCharts::BuildDemandPage() {
     chDemand->setAccessibleName(Tr("Диаграмма «Конкурс по специальностям»"));
     ScrollDemand->setAccessibleName(Tr("Прокрутка диаграммы «Конкурс по специальностям»"));
     DemandChart_ = std::make_unique<TDemandChart>(chDemand->chart());
+    FollowPalette(chDemand->chart());
     for (QAbstractBarSeries* bars : {static_cast<QAbstractBarSeries*>(DemandChart_->Demand()),
                                      static_cast<QAbstractBarSeries*>(DemandChart_->Filled())})
         connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet*) {
@@ -145,6 +146,7 @@ void TFormCharts::BuildTotalsPage() {
     chTotals = MakeChartView(TabTotals, "chTotals");
     chTotals->setAccessibleName(Tr("Диаграмма «Баллы»"));
     TotalsChart_ = std::make_unique<TTotalsChart>(chTotals->chart());
+    FollowPalette(chTotals->chart());
     connect(TotalsChart_->Bars(), &QAbstractBarSeries::hovered, this,
             [this](bool on, int index, QBarSet*) {
                 if (on)

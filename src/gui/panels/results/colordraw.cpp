@@ -29,7 +29,7 @@ void TResultViews::ColorDrawCell(TStringGrid* sender, int col, int row, QPainter
         return;
     painter.save();
     painter.fillRect(rect, fill);
-    painter.setPen(clWindowText());
+    painter.setPen(TextOn(fill));
     // Kept inside the cell: a long name must not run over the neighbour's text.
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
