@@ -6,6 +6,7 @@
 #include "gui/chances/chancetexts.h"
 #include "gui/widgets/colors.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/screenfit.h"
 #include "gui/widgets/stringgrid.h"
 #include "text/cp1251.h"
 
@@ -278,6 +279,16 @@ void TFormChances::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// At its first showing beside the main window, within the screen's free area.
+void TFormChances::showEvent(QShowEvent* event) {
+    if (!Placed_) {
+        Placed_ = true;
+        const QWidget* main = parentWidget();
+        KeepOnScreen(this, main ? main->frameGeometry().topLeft() + QPoint(40, 40) : pos());
+    }
+    QWidget::showEvent(event);
 }
 
 bool TFormChances::eventFilter(QObject* watched, QEvent* event) {

@@ -17,8 +17,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 
 TFormMain* FormMain = nullptr;
@@ -73,7 +76,21 @@ TFormMain::~TFormMain() {
 // The client area (tool bar, pages, status bar) is 1018 x 685; the menu bar lies above it, as
 // a Windows menu lies outside the client area.
 void TFormMain::FixWindowSize() {
-    setFixedSize(kClientWidth, kClientHeight + MainMenu->sizeHint().height());
+    FitScreen();
+}
+
+void TFormMain::FitScreen() {
+    QSize size(kClientWidth, kClientHeight + MainMenu->sizeHint().height());
+    // The pages get the room the full window leaves them, and never less.
+    setFixedSize(size);
+    layout()->activate();
+    PageControl->setMinimumSize(ClientScroll_->size());
+    if (const QScreen* s = screen()) {
+        // The frame's share is known once the window system has framed the window.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        size = size.boundedTo(s->availableGeometry().size() - frame);
+    }
+    setFixedSize(size);
 }
 
 void TFormMain::FormCreate() {
@@ -183,6 +200,7 @@ void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!Shown_) {
         Shown_ = true;
+        FitScreen();
         activateWindow();
     }
 }

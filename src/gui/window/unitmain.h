@@ -28,6 +28,7 @@ class QMenuBar;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class TApplicationPanel;
@@ -179,6 +180,8 @@ private:
     void BuildReservePage();
     void BuildHelpPage();
     void FixWindowSize();
+    // The fixed size, or less where the screen's free area is smaller (the pages then scroll).
+    void FitScreen();
     void WireEvents();
     void PageChanged(int index);
     // A scrolling key while the help page is in front scrolls its text; false for other keys.
@@ -217,6 +220,7 @@ private:
     TStatusBar* Status = nullptr;
 
     // Pages
+    QScrollArea* ClientScroll_ = nullptr; // holds PageControl
     QTabWidget* PageControl = nullptr;
     QWidget* TabShow = nullptr;
     QGroupBox* GroupShow = nullptr;
