@@ -92,6 +92,8 @@ public:
     void ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& painter, const QRect& rect);
     // The fill ColorDrawCell gives a cell of a list grid.
     QColor ListCellFill(const TStringGrid* grid, int col, int row);
+    // Whether a row of a list grid is written in bold (the user's own).
+    bool ListRowBold(const TStringGrid* grid, int row);
     void ShowStat();
     void sgStatDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
                         const QRect& rect);

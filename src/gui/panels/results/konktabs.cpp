@@ -13,6 +13,7 @@
 #include "konk/konk.h"
 #include "text/cp1251.h"
 
+#include <QAbstractButton>
 #include <QTabWidget>
 
 #include <string>
@@ -36,6 +37,8 @@ void TResultViews::CreateKonkTabs() {
         Components_.Add(sheet);
         sheet->setObjectName(QStringLiteral("Tab%1").arg(Components_.Count()));
         PageKonk->AddPage(sheet, Q(SpecCode(items[k])));
+        // The caption is the code alone; the tooltip names the specialty.
+        PageKonk->TabButton(PageKonk->PageCount() - 1)->setToolTip(Q(items[k]));
         ShowControl(sheet);
 
         auto* grid = new TStringGrid(sheet);
