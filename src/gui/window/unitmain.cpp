@@ -60,6 +60,7 @@ TFormMain::TFormMain(QWidget* parent)
     setWindowIcon(ProgramIcon());
 
     BuildMenu();
+    BuildKeys();
     BuildToolBar();
     BuildStatus();
     BuildPages();

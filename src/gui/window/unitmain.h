@@ -173,6 +173,8 @@ protected:
 private:
     void BuildMenu();
     void BuildChancesItem();
+    // Mnemonics, shortcuts and F10, once every menu item is there.
+    void BuildKeys();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();

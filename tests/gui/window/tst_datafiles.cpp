@@ -11,6 +11,7 @@
 #include "dataset/exports.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/folderdialog.h"
+#include "gui/widgets/mnemonic.h"
 #include "gui/widgets/progressdialog.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
@@ -189,11 +190,11 @@ private slots:
         QCOMPARE(items[2], Ctl<QAction>(F(), "mExport"));
         QVERIFY(items[3]->isSeparator());
         QCOMPARE(items[4], Ctl<QAction>(F(), "mExit"));
-        QCOMPARE(items[0]->text(), Qs("Открыть данные…"));
+        QCOMPARE(VisibleCaption(items[0]->text()), Qs("Открыть данные…"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(items[1]->text(), Qs("Встроенные данные"));
+        QCOMPARE(VisibleCaption(items[1]->text()), Qs("Встроенные данные"));
         QVERIFY(!items[1]->isEnabled()); // the built-in day is loaded
-        QCOMPARE(items[2]->text(), Qs("Сохранить списки…"));
+        QCOMPARE(VisibleCaption(items[2]->text()), Qs("Сохранить списки…"));
         QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
 

@@ -5,6 +5,7 @@
 #include "data/model.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/message.h"
+#include "gui/widgets/mnemonic.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
@@ -60,10 +61,11 @@ QString CaptionOf(const QObject* o) {
         return b->text();
     if (auto* g = qobject_cast<const QGroupBox*>(o))
         return g->title();
+    // A menu's caption as the user reads it: the mnemonic's mark is no part of it.
     if (auto* a = qobject_cast<const QAction*>(o))
-        return a->text();
+        return VisibleCaption(a->text());
     if (auto* m = qobject_cast<const QMenu*>(o))
-        return m->title();
+        return VisibleCaption(m->title());
     return {};
 }
 
@@ -165,15 +167,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::newRow("mExit") << "mFile"
-                               << "mExit" << Qs("Выход") << QKeySequence();
-        QTest::newRow("mPrikazOr") << "mKonkurs"
-                                   << "mPrikazOr" << Qs("Приказ о зачислении") << QKeySequence();
+                               << "mExit" << Qs("Выход") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("mPrikazOr")
+            << "mKonkurs"
+            << "mPrikazOr" << Qs("Приказ о зачислении") << QKeySequence(Qt::Key_F5);
         QTest::newRow("mPrikazKop")
             << "mKonkurs"
-            << "mPrikazKop" << Qs("Конкурсная ситуация по оригиналам и копиям") << QKeySequence();
+            << "mPrikazKop" << Qs("Конкурсная ситуация по оригиналам и копиям")
+            << QKeySequence(Qt::Key_F6);
         QTest::newRow("mKonk") << "mKonkurs"
                                << "mKonk" << Qs("Все заявления по специальностям")
-                               << QKeySequence();
+                               << QKeySequence(Qt::Key_F7);
         QTest::newRow("mHelpWork") << "mHelp"
                                    << "mHelpWork" << Qs("О работе") << QKeySequence(Qt::Key_F1);
         QTest::newRow("mHelpAbout") << "mHelp"
@@ -189,7 +193,8 @@ private slots:
         auto* a = qobject_cast<QAction*>(w.FindComponent(item.toStdString()));
         QVERIFY(m && a);
         QVERIFY(m->actions().contains(a));
-        QCOMPARE(a->text(), caption);
+        QCOMPARE(VisibleCaption(a->text()), caption);
+        QVERIFY(!QKeySequence::mnemonic(a->text()).isEmpty());
         QCOMPARE(a->shortcut(), shortcut);
     }
 
@@ -197,7 +202,7 @@ private slots:
         TFormMain w;
         QList<QString> titles;
         for (QAction* a : Ctl<QMenuBar>(w, "MainMenu")->actions())
-            titles << a->text();
+            titles << VisibleCaption(a->text());
         QCOMPARE(titles, (QList<QString>{Qs("Файл"), Qs("Конкурс"), Qs("Справка")}));
         QCOMPARE(Ctl<QMenu>(w, "mFile")->menuAction(),
                  Ctl<QMenuBar>(w, "MainMenu")->actions().at(0));
@@ -213,9 +218,9 @@ private slots:
         QCOMPARE(konkurs.size(), 6);
         QVERIFY(konkurs.at(3)->isSeparator());
         QCOMPARE(konkurs.at(4), Ctl<QAction>(w, "mChances"));
-        QCOMPARE(konkurs.at(4)->text(), Qs("Мои шансы…"));
+        QCOMPARE(VisibleCaption(konkurs.at(4)->text()), Qs("Мои шансы…"));
         QCOMPARE(konkurs.at(5), Ctl<QAction>(w, "mCharts"));
-        QCOMPARE(konkurs.at(5)->text(), Qs("Графики…"));
+        QCOMPARE(VisibleCaption(konkurs.at(5)->text()), Qs("Графики…"));
     }
 
     void pagesInOrder() {
