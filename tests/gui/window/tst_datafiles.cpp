@@ -10,9 +10,8 @@
 #include "data/model.h"
 #include "dataset/exports.h"
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/folderdialog.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/mnemonic.h"
-#include "gui/widgets/progressdialog.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 
@@ -164,19 +163,16 @@ private slots:
         Asked = 0;
         Questions.clear();
         Yes = true;
-        SetFolderHook([this](const std::string&) {
+        Fx.Dialogs->OnFolder = [this](const std::string&) {
             ++Asked;
             return Answer;
-        });
-        SetQuestionHook([this](const std::string& q) {
+        };
+        Fx.Dialogs->OnYesNo = [this](const std::string& q) {
             Questions.push_back(q);
             return Yes;
-        });
+        };
     }
     void cleanup() {
-        SetFolderHook({});
-        SetQuestionHook({});
-        SetProgressHook({});
         SetExportStreamHook({});
         Fx.Drop();
     }
@@ -353,7 +349,7 @@ private slots:
     void openCancelled() {
         const TState before = State();
         int told = 0;
-        SetProgressHook([&](double) { return ++told < 2; });
+        Fx.Dialogs->OnProgress = [&](double) { return ++told < 2; };
         Open(Dir("small"));
         QVERIFY(told >= 2);
         QVERIFY(Fx.Messages.empty());
@@ -589,7 +585,7 @@ private slots:
         QDir().mkpath(out);
         Run("mPrikazOr");
         int told = 0;
-        SetProgressHook([&](double) { return ++told < 2; });
+        Fx.Dialogs->OnProgress = [&](double) { return ++told < 2; };
         Fx.Messages.clear();
         Export(out);
         QVERIFY(told >= 2);

@@ -59,12 +59,12 @@ private slots:
         // Typed in a form field, as a user at the keyboard would.
         QSignalSpy triggered(action, &QAction::triggered);
         bool asked = false;
-        SetFolderHook([&asked](const std::string&) {
+        Fx.Dialogs->OnFolder = [&asked](const std::string&) {
             asked = true;
             return QString();
-        });
+        };
         QTest::keySequence(Ctl<QWidget>(F(), "e101a"), keys);
-        SetFolderHook({});
+        Fx.Dialogs->OnFolder = {};
         QCOMPARE(triggered.count(), 1);
         if (item == "mOpen")
             QVERIFY(asked);
