@@ -158,9 +158,19 @@ void TFormMain::mEmbeddedClick(QObject*) {
 }
 
 void TFormMain::mExportClick(QObject*) {
-    const QString folder = AskFolder(W("Сохранить списки"), LastFolder_);
+    const QString folder = AskFolderToWrite(W("Сохранить списки"), LastFolder_);
     if (folder.isEmpty())
         return;
+    // A new folder typed in the dialog is made once the user agrees.
+    if (!QFileInfo::exists(folder)) {
+        if (!AskYesNo(W("Папки ") + Quoted(folder) + W(" нет. Создать её?")))
+            return;
+        if (!QDir().mkpath(folder)) {
+            ShowMessage(W("Списки не сохранены.\n") + FromQ(QDir::toNativeSeparators(folder)) +
+                        W(": папка не создаётся.\nНичего не записано."));
+            return;
+        }
+    }
     LastFolder_ = folder;
     const std::string dir = LocalPath(folder);
     const bool withRun = RunOnScreen_.has_value();

@@ -534,7 +534,7 @@ private slots:
         QTest::newRow("folder that refuses files") << "sys";
         QTest::newRow("a folder named lists.csv") << "folder-name";
         QTest::newRow("disk full on the third file") << "full";
-        QTest::newRow("no such folder") << "missing";
+        QTest::newRow("a new folder that cannot be made") << "missing";
     }
     void failedWrite() {
         QFETCH(QString, kind);
@@ -559,7 +559,7 @@ private slots:
                 [full](const std::string& name) { return name == "lists.csv" ? full : -1; });
             blamed = out + "/lists.csv";
         } else {
-            out = blamed = out + "/missing";
+            out = blamed = "/sys/abitron-missing";
         }
         const auto before = Contents(out);
         Run("mKonk");
@@ -573,10 +573,40 @@ private slots:
         const QString m = Fx.MessagesQ()[0];
         QVERIFY2(m.startsWith(Qs("Списки не сохранены.\n") + QDir::toNativeSeparators(blamed)),
                  qPrintable(m));
-        QVERIFY2(m.endsWith(Qs("Файлы в папке не изменены.")), qPrintable(m));
+        QVERIFY2(m.endsWith(kind == "missing" ? Qs("Ничего не записано.")
+                                              : Qs("Файлы в папке не изменены.")),
+                 qPrintable(m));
         if (kind == "full")
             QVERIFY2(m.contains("No space left on device"), qPrintable(m));
         QVERIFY(Contents(out) == before);
+    }
+
+    // A folder typed in the dialog that is not there yet is made after one question; without
+    // the user's yes nothing is made and nothing said.
+    void exportMakesNewFolder_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void exportMakesNewFolder() {
+        QFETCH(bool, yes);
+        const QString out = Dir("new-") + QTest::currentDataTag() + "/deeper";
+        QVERIFY(!QFileInfo::exists(out));
+        Yes = yes;
+        Fx.Messages.clear();
+        Export(out);
+        QCOMPARE(Questions.size(), size_t(1));
+        QCOMPARE(Utf(Questions[0]),
+                 Qs("Папки «") + QDir::toNativeSeparators(out) + Qs("» нет. Создать её?"));
+        QCOMPARE(QFileInfo(out).isDir(), yes);
+        if (yes) {
+            QCOMPARE(Fx.MessagesQ().size(), 1);
+            QVERIFY(Fx.MessagesQ()[0].startsWith(Qs("Списки сохранены в папку")));
+            QCOMPARE(QDir(out).entryList(QDir::Files),
+                     (QStringList{"applicants.csv", "applications.csv"}));
+        } else {
+            QVERIFY(Fx.Messages.empty());
+        }
     }
 
     // A cancelled export leaves no file behind.
