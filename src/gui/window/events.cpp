@@ -82,6 +82,7 @@ void TFormMain::WireEvents() {
     connect(mExit, &QAction::triggered, this, [this] { mExitClick(mExit); });
     connect(mHelpWork, &QAction::triggered, this, [this] { mHelpWorkClick(mHelpWork); });
     connect(mHelpAbout, &QAction::triggered, this, [this] { mHelpAboutClick(mHelpAbout); });
+    connect(mWhatsNew, &QAction::triggered, this, [this] { mWhatsNewClick(mWhatsNew); });
     connect(mCharts, &QAction::triggered, this, [this] { mChartsClick(mCharts); });
     // The mode of a run is told by the sender's name.
     for (QAction* a : {mPrikazOr, mPrikazKop, mKonk})

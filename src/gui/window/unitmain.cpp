@@ -12,6 +12,7 @@
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/unitabout.h"
+#include "gui/window/whatsnew.h"
 #include "text/cp1251.h"
 
 #include <QApplication>
@@ -163,6 +164,18 @@ void TFormMain::mHelpAboutClick(QObject*) {
     if (!FormAbout)
         new TFormAbout(this);
     FormAbout->exec();
+}
+
+void TFormMain::mWhatsNewClick(QObject*) {
+    if (!WhatsNew_)
+        WhatsNew_ = new TFormWhatsNew(this);
+    WhatsNew_->show();
+    WhatsNew_->raise();
+    WhatsNew_->activateWindow();
+}
+
+TFormWhatsNew* TFormMain::FormWhatsNew() const {
+    return WhatsNew_;
 }
 
 // Coming back to the first page puts the caret back where it was (at first: the surname).

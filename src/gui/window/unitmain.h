@@ -35,6 +35,7 @@ class TApplicationPanel;
 class TButtonPages;
 class TDesigner;
 class TFormChances;
+class TFormWhatsNew;
 class TResultViews;
 class TStatusBar;
 class TStringGrid;
@@ -71,6 +72,9 @@ public:
     void mExitClick(QObject* sender);
     void mHelpWorkClick(QObject* sender);
     void mHelpAboutClick(QObject* sender);
+    // "Что нового…": the window on what the program offers beyond the help page.
+    void mWhatsNewClick(QObject* sender);
+    TFormWhatsNew* FormWhatsNew() const;
 
     // --- dataset folders (menu "Файл") ---
     // Opens a dataset folder in place of the data shown, after checking it completely.
@@ -218,6 +222,7 @@ private:
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
+    QAction* mWhatsNew = nullptr;
 
     // Tool bar and status bar (the search controls on the tool bar belong to the views)
     QToolBar* ToolBar = nullptr;
@@ -250,6 +255,7 @@ private:
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
     QPointer<TFormChances> Chances_;
+    QPointer<TFormWhatsNew> WhatsNew_;
 };
 
 // The program's main window (set while one exists).

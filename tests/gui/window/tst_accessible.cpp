@@ -5,6 +5,7 @@
 #include "gui/chances/formchances.h"
 #include "gui/charts/formcharts.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/whatsnew.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -70,6 +71,8 @@ private slots:
         F().mChancesClick(nullptr);
         QVERIFY(F().FormChances());
         CheckNames(F().FormChances());
+        F().mWhatsNewClick(nullptr);
+        CheckNames(F().FormWhatsNew());
         F().mChartsClick(nullptr);
         QVERIFY(FormCharts);
         auto* pages = Ctl<QTabWidget>(*FormCharts, "PageCharts");

@@ -9,9 +9,11 @@
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/helptext.h"
 #include "gui/window/program.h"
 #include "gui/window/unitabout.h"
 #include "gui/window/unitmain.h"
+#include "gui/window/whatsnew.h"
 #include "text/cp1251.h"
 #include "window_fixture.h"
 
@@ -221,6 +223,31 @@ private slots:
         QCOMPARE(VisibleCaption(konkurs.at(4)->text()), Qs("Мои шансы…"));
         QCOMPARE(konkurs.at(5), Ctl<QAction>(w, "mCharts"));
         QCOMPARE(VisibleCaption(konkurs.at(5)->text()), Qs("Графики…"));
+    }
+
+    // "Справка" -> "Что нового…" after the help page's item; the help page itself unchanged.
+    void whatsNew() {
+        TFormMain w;
+        const QList<QAction*> help = Ctl<QMenu>(w, "mHelp")->actions();
+        QCOMPARE(help.size(), 3);
+        QCOMPARE(help.at(0), Ctl<QAction>(w, "mHelpWork"));
+        QCOMPARE(help.at(1), Ctl<QAction>(w, "mWhatsNew"));
+        QCOMPARE(help.at(2), Ctl<QAction>(w, "mHelpAbout"));
+        QCOMPARE(VisibleCaption(help.at(1)->text()), Qs("Что нового…"));
+        QVERIFY(!w.FormWhatsNew());
+        help.at(1)->trigger();
+        TFormWhatsNew* page = w.FormWhatsNew();
+        QVERIFY(page && page->isVisible() && page->isWindow());
+        QCOMPARE(page->windowTitle(), Qs("Что нового"));
+        const QString text = page->Text()->toPlainText();
+        for (const char* part : {"Открыть данные…", "Сохранить списки…", "Мои шансы…", "Графики…",
+                                 "подсказка", "abitron-cli", "F5", "Ctrl+Q"})
+            QVERIFY2(text.contains(Qs(part)), part);
+        QVERIFY(page->Text()->isReadOnly());
+        // Asked for again, the same window comes to the front.
+        help.at(1)->trigger();
+        QCOMPARE(w.FormWhatsNew(), page);
+        QCOMPARE(Ctl<QPlainTextEdit>(w, "Help")->toPlainText(), Utf(HelpText()));
     }
 
     void pagesInOrder() {

@@ -6,6 +6,7 @@
 
 #include "gui/chances/formchances.h"
 #include "gui/charts/formcharts.h"
+#include "gui/window/whatsnew.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +78,9 @@ private slots:
         F().mChancesClick(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(F().FormChances()));
         QVERIFY(Free().contains(F().FormChances()->frameGeometry()));
+        F().mWhatsNewClick(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(F().FormWhatsNew()));
+        QVERIFY(Free().contains(F().FormWhatsNew()->frameGeometry()));
         F().mChartsClick(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(FormCharts));
         const QRect charts = FormCharts->frameGeometry();
