@@ -243,6 +243,7 @@ private slots:
         for (const char* part : {"Открыть данные…", "Сохранить списки…", "Мои шансы…", "Графики…",
                                  "подсказка", "abitron-cli", "F5", "Ctrl+Q"})
             QVERIFY2(text.contains(Qs(part)), part);
+        QVERIFY(!text.contains('?')); // nothing Windows-1251 could not hold
         QVERIFY(page->Text()->isReadOnly());
         // Asked for again, the same window comes to the front.
         help.at(1)->trigger();

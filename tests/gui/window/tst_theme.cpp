@@ -1,16 +1,21 @@
 // Light and dark themes: wherever the program paints one of its colours behind a text (the
 // fields, the boxes and labels, the cells of the lists), the text reads on it, and the colours
 // themselves stay as they are.
-#include "window_fixture.h"
+#include "gui/panels/application/form_fixture.h"
 
+#include "gui/chances/formchances.h"
+#include "gui/charts/formcharts.h"
 #include "gui/widgets/colors.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/dropdownlist.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/whatsnew.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -74,7 +79,7 @@ double TextContrast(const QImage& image, const QRect& cell, QColor* background) 
 
 class TestTheme : public QObject {
     Q_OBJECT
-    TWindowFixture Fx;
+    TFormFixture Fx;
     QPalette Saved_;
 
     void Colours() {
@@ -170,6 +175,57 @@ private slots:
         const double contrast = TextContrast(image, cell, &background);
         QCOMPARE(background, VclColor(colour)); // the colour stays
         QVERIFY2(contrast >= kReadable, qPrintable(QString::number(contrast)));
+    }
+
+    // Pictures of the windows in both themes, for a person to look at: saved only when
+    // ABITRON_GRAB_DIR names a folder.
+    void pictures_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* palette : kPalettes)
+            QTest::newRow(palette) << QString(palette);
+    }
+    void pictures() {
+        QFETCH(QString, palette);
+        const QString dir = qEnvironmentVariable("ABITRON_GRAB_DIR");
+        if (dir.isEmpty())
+            QSKIP("ABITRON_GRAB_DIR names no folder");
+        QApplication::setPalette(PaletteNamed(palette));
+        TFormMain& f = Fx.Make();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        FillNamesAndCounts(f);
+        for (const char* e : {"e140n", "e143n", "e146n", "e158n"})
+            Ctl<QLineEdit>(f, e)->setText("90");
+        QVERIFY(Choose(Fx.Spec(1), Qs("140101 - Тепловые электрические станции")));
+        QVERIFY(Choose(Fx.Spec(2), Qs("230105 - Программное обеспечение вычислительной техники "
+                                      "и автоматизированных систем")));
+        Ctl<QPushButton>(f, "bAdd")->click();
+        Ctl<QAction>(f, "mPrikazKop")->trigger();
+        auto save = [&](QWidget* w, const QString& name) {
+            QApplication::processEvents();
+            const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+            w->grab().save(QDir(dir).filePath(QString("%1-%2-x%3.png").arg(palette, name, scale)));
+        };
+        auto* pages = Ctl<QTabWidget>(f, "PageControl");
+        Ctl<QLineEdit>(f, "e161n")->setText("x"); // a field in error, for its yellow
+        SetControlColor(Ctl<QLineEdit>(f, "e161n"), VclColor(clYellow));
+        pages->setCurrentWidget(Ctl<QWidget>(f, "TabShow"));
+        save(&f, "show");
+        pages->setCurrentWidget(Ctl<QWidget>(f, "TabKonk"));
+        ShowControl(f.GridBySpec(Cp("140101")));
+        save(&f, "konk");
+        Ctl<QAction>(f, "mKonk")->trigger();
+        pages->setCurrentWidget(Ctl<QWidget>(f, "TabOB"));
+        save(&f, "reserve");
+        ShowControl(f.GridBySpec(Cp("230105")));
+        save(&f, "konk-all");
+        f.mChancesClick(nullptr);
+        save(f.FormChances(), "chances");
+        f.mChartsClick(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(FormCharts));
+        save(FormCharts, "charts");
+        f.mWhatsNewClick(nullptr);
+        save(f.FormWhatsNew(), "whatsnew");
     }
 };
 
