@@ -74,6 +74,22 @@ private slots:
         }
     }
 
+    // Enter walks the form as on a large screen, and the field it comes to is in sight.
+    void focusScrolledIntoSight() {
+        if (RoomForWindow())
+            QSKIP("a screen with room for the window");
+        QVERIFY(QTest::qWaitForWindowActive(&F()));
+        Ctl<QTabWidget>(F(), "PageControl")->setCurrentWidget(Ctl<QWidget>(F(), "TabShow"));
+        auto* scroll = Ctl<QScrollArea>(F(), "ClientScroll");
+        QWidget* field = Ctl<QWidget>(F(), "e176n");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        auto* add = Ctl<QPushButton>(F(), "bAdd");
+        QVERIFY(add->hasFocus());
+        const QRect at(add->mapTo(scroll->viewport(), QPoint(0, 0)), add->size());
+        QVERIFY(scroll->viewport()->rect().contains(at));
+    }
+
     void newWindowsWithinTheScreen() {
         F().mChancesClick(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(F().FormChances()));
