@@ -12,7 +12,7 @@
 namespace {
 
 // A menu or menu item by object name, the letter of its mnemonic and its shortcut (if any).
-// Items that are not there are passed by.
+// Items that are not there are passed by. Within one menu the letters differ.
 struct TKey {
     const char* Name;
     const char* Letter; // UTF-8
@@ -24,6 +24,9 @@ const TKey kKeys[] = {
     {"mOpen", "О", {}},
     {"mEmbedded", "В", {}},
     {"mExport", "С", {}},
+    {"mSaveTable", "т", {}},
+    {"mPrint", "П", {}},
+    {"mRecent", "Н", {}},
     {"mExit", "х", Qt::CTRL | Qt::Key_Q},
     {"mKonkurs", "К", {}},
     {"mPrikazOr", "П", Qt::Key_F5},

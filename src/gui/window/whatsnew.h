@@ -1,6 +1,6 @@
 #pragma once
 // "Справка" -> "Что нового…": a window of its own telling what the program offers beyond the
-// help page (that page keeps its specified text): own data and saving, the chances and their
+// help page (that page keeps its text as it is): own data and saving, the chances and their
 // hints, the charts, the keys, the command line.
 #include <QWidget>
 
