@@ -1,6 +1,8 @@
 #include "gui/window/datafaults.h"
 
 #include "gui/widgets/qtext.h"
+#include "gui/window/filefaults.h"
+#include "text/cp1251.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -15,7 +17,8 @@ struct TWording {
     const char* Russian; // %1, %2, ... are the captures
 };
 
-// Every wording of the reader, of the folder's checks and of the export.
+// The wordings of the reader's lines and of the export; the reasons a file or a folder is
+// refused are the file faults' (filefaults.h).
 constexpr TWording kWordings[] = {
     {R"((\w+) is not a whole number: (.*))", "поле %1 — не целое число: %2"},
     {R"((\w+) (.*) is outside (\d+)\.\.(\d+))", "поле %1: значение %2 вне пределов %3..%4"},
@@ -47,17 +50,12 @@ constexpr TWording kWordings[] = {
     {R"(a quote inside a field that does not begin with one)",
      "кавычка внутри поля, которое начинается не с кавычки"},
     {R"(further faults not shown)", "дальнейшие ошибки не показаны"},
-    {R"(no such file in the folder)", "такого файла в папке нет"},
-    {R"(a folder, not a file)", "это папка, а не файл"},
-    {R"(no such folder)", "такой папки нет"},
-    {R"(not a folder)", "это не папка"},
     {R"(exists and is not a file)", "уже есть, и это не файл"},
     {R"(cannot create a file in the folder: (.*))", "файл в папке не создаётся: %1"},
     {R"(cannot write: (.*))", "не записывается: %1"},
     {R"(cannot replace: (.*))", "не заменяется: %1"},
     {R"(cannot open: (.*))", "не открывается: %1"},
     {R"(cannot read: (.*))", "не читается: %1"},
-    {R"(the file is larger than (\d+) MiB)", "файл больше %1 МиБ"},
 };
 
 QString Translated(const QString& fault) {
@@ -87,6 +85,8 @@ QString Translated(const QString& fault) {
 } // namespace
 
 std::string FaultInRussian(const std::string& fault) {
+    if (std::string file = FileFaultText(fault); file != cp::FromUtf8(fault))
+        return file;
     const QString text = QString::fromUtf8(fault);
     // The fault as a whole first: the folder's own faults begin with a path that may hold ": ".
     for (qsizetype at = 0;;) {

@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMetaObject>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,38 @@ void TFormMain::ShowNewData(const QString& folder) {
     mEmbedded->setEnabled(!folder.isEmpty());
 }
 
+bool TFormMain::RunFileWork(const std::string& doing,
+                            const std::function<void(const TProgress&)>& work,
+                            const std::string& outOfMemory) {
+    bool enough = true;
+    FileWork_ = true;
+    CloseAsked_ = false;
+    {
+        const TProgress shown = ShowProgress(this, doing);
+        // The dialog pumps the window's events: a close that comes meanwhile cancels.
+        const TProgress tell = [&](double done) {
+            return !CloseAsked_ && shown(done) && !CloseAsked_;
+        };
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            work(tell);
+        } catch (const std::bad_alloc&) {
+            enough = false;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    FileWork_ = false;
+    if (CloseAsked_) {
+        // Whatever the work gave is dropped: the window goes.
+        CloseAsked_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+    if (!enough)
+        ShowMessage(outOfMemory);
+    return enough;
+}
+
 void TFormMain::mOpenClick(QObject*) {
     const QString folder = AskFolder(W("Открыть данные"), LastFolder_);
     if (folder.isEmpty())
@@ -128,14 +162,15 @@ void TFormMain::mOpenClick(QObject*) {
     LastFolder_ = folder;
     TDataset data;
     std::vector<std::string> faults;
-    TOutcome outcome;
-    {
-        const TProgress progress =
-            ShowProgress(this, W("Чтение данных из папки ") + Quoted(folder) + "...");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        outcome = ReadDatasetFolder(LocalPath(folder), data, faults, progress);
-        QApplication::restoreOverrideCursor();
-    }
+    TOutcome outcome = TOutcome::Cancelled;
+    if (!RunFileWork(
+            W("Чтение данных из папки ") + Quoted(folder) + "...",
+            [&](const TProgress& progress) {
+                outcome = ReadDatasetFolder(LocalPath(folder), data, faults, progress);
+            },
+            W("Данные из папки ") + Quoted(folder) +
+                W(" не открыты: не хватило памяти.\n\nДанные в окне не изменены.")))
+        return;
     if (outcome == TOutcome::Cancelled)
         return;
     if (outcome == TOutcome::Faulty) {
@@ -179,13 +214,12 @@ void TFormMain::mExportClick(QObject*) {
                                        JoinNames(existing) + W(".\nЗаменить их?")))
         return;
     TExportResult result;
-    {
-        const TProgress progress =
-            ShowProgress(this, W("Сохранение списков в папку ") + Quoted(folder) + "...");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        result = WriteExports(dir, withRun, progress);
-        QApplication::restoreOverrideCursor();
-    }
+    result.Outcome = TOutcome::Cancelled;
+    if (!RunFileWork(
+            W("Сохранение списков в папку ") + Quoted(folder) + "...",
+            [&](const TProgress& progress) { result = WriteExports(dir, withRun, progress); },
+            W("Списки не сохранены: не хватило памяти.\nФайлы в папке не изменены.")))
+        return;
     switch (result.Outcome) {
     case TOutcome::Cancelled:
         return;

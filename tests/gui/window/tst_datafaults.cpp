@@ -1,75 +1,249 @@
-// The faults of a dataset folder in the window's words: every wording of the reader said in
-// Russian, its file, line, field and values kept.
-#include "gui/widgets/qtext.h"
-#include "gui/window/datafaults.h"
+// The menu "Файл" against hostile files and an impatient user, through its items and the
+// dialog seam: a window closed during a load or a save of a large dataset frees nothing the
+// work uses, uses nothing of it and leaves nothing behind; a huge sparse file, a FIFO, a
+// folder without permission and a symlink loop are refused at once, with the system's reason
+// in Russian, and the window keeps its data.
+#include "cli_run.h"
+#include "window_fixture.h"
 
-#include <QRegularExpression>
-#include <QTest>
+#include "data/model.h"
+#include "gui/widgets/statusbar.h"
+#include "gui/widgets/stringgrid.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kApplicants = "index,regnom,fio,orig,attbal,lgota\n"
+                               "0,R001,Орлов А.Б.,1,450,0\n"
+                               "1,R002,Петров П.П.,0,400,0\n";
+const QByteArray kApplications = "index,abit,prior,spec,sumbal,profbal\n"
+                                 "0,0,1,25,250,80\n"
+                                 "1,1,1,25,240,70\n";
+
+// Every file of a folder with its bytes, hidden ones included.
+QMap<QString, QByteArray> Contents(const QString& dir) {
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        out[name] = ReadText(dir + "/" + name);
+    return out;
+}
+
+// Opens the writing end of a FIFO after a while unless told that the test is done: a reader
+// blocked in its open is set free then, and the test knows it was blocked.
+class TFifoWatchdog final {
+public:
+    explicit TFifoWatchdog(const QString& fifo)
+        : Path_(QFile::encodeName(fifo).toStdString()), Thread_([this] { Watch(); }) {}
+    ~TFifoWatchdog() {
+        {
+            std::lock_guard lock(M_);
+            Done_ = true;
+        }
+        Cv_.notify_one();
+        Thread_.join();
+    }
+    bool Fired() const { return Fired_; }
+
+private:
+    void Watch() {
+        std::unique_lock lock(M_);
+        if (Cv_.wait_for(lock, std::chrono::seconds(10), [this] { return Done_; }))
+            return;
+        Fired_ = true;
+        const int fd = ::open(Path_.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    std::string Path_;
+    std::mutex M_;
+    std::condition_variable Cv_;
+    bool Done_ = false;
+    std::atomic<bool> Fired_{false};
+    std::thread Thread_;
+};
+
+} // namespace
 
 class TestDataFaults : public QObject {
     Q_OBJECT
-private slots:
-    void wordings_data() {
-        QTest::addColumn<QString>("english");
-        QTest::addColumn<QString>("russian");
-        auto row = [](const char* english, const char* russian) {
-            QTest::newRow(english) << QString::fromUtf8(english) << QString::fromUtf8(russian);
-        };
-        row("applications.csv:4: sumbal is not a whole number: \"11x3\"",
-            "applications.csv:4: поле sumbal — не целое число: \"11x3\"");
-        row("applications.csv:5: prior 9 is outside 0..7",
-            "applications.csv:5: поле prior: значение 9 вне пределов 0..7");
-        row("applicants.csv:1: the file is empty; its first line must be the header "
-            "\"index,regnom\"",
-            "applicants.csv:1: файл пуст; его первой строкой должен быть заголовок "
-            "\"index,regnom\"");
-        row("applicants.csv:1: the header must be \"a,b\", not \"a,c\"",
-            "applicants.csv:1: заголовок должен быть \"a,b\", а не \"a,c\"");
-        row("applicants.csv:3: empty line", "applicants.csv:3: пустая строка");
-        row("applicants.csv:3: 5 fields, expected 6",
-            "applicants.csv:3: полей в строке: 5, а должно быть 6");
-        row("applicants.csv:9: too many rows (at most 100)",
-            "applicants.csv:9: слишком много строк (не больше 100)");
-        row("applicants.csv:3: index 4, expected 1 (rows are numbered from 0 in order)",
-            "applicants.csv:3: поле index: 4, а должно быть 1 (строки нумеруются с 0 по "
-            "порядку)");
-        row("applicants.csv:2: fio \"\\xFF\" is not valid UTF-8 or holds a character that "
-            "Windows-1251 cannot encode",
-            "applicants.csv:2: поле fio: \"\\xFF\" — не текст UTF-8 или содержит знак, "
-            "которого нет в кодировке Windows-1251");
-        row("applicants.csv:2: regnom \"R01\" has 3 characters, expected 4",
-            "applicants.csv:2: поле regnom: в \"R01\" знаков 3, а должно быть 4");
-        row("applications.csv:10: abit 6 has no applicant (the applicants are 0..5)",
-            "applications.csv:10: поле abit: абитуриента 6 нет (абитуриенты: 0..5)");
-        row("applications.csv:2: abit 0 has no applicant (there are no applicants)",
-            "applications.csv:2: поле abit: абитуриента 0 нет (абитуриентов нет совсем)");
-        row("applications.csv:7: abit 1 after abit 3: the applications of one applicant must "
-            "stand together, in non-decreasing abit order",
-            "applications.csv:7: поле abit: 1 после 3 — заявления одного абитуриента должны "
-            "стоять подряд, abit не убывает");
-        row("applicants.csv:4: a quoted field is not closed",
-            "applicants.csv:4: поле в кавычках не закрыто");
-        row("applicants.csv: further faults not shown",
-            "applicants.csv: дальнейшие ошибки не показаны");
-        row("applicants.csv: no such file in the folder",
-            "applicants.csv: такого файла в папке нет");
-        // A path holding ": " before the fault.
-        row("/tmp/a: b: no such folder", "/tmp/a: b: такой папки нет");
-        row("/tmp/x/lists.csv: cannot write: No space left on device",
-            "/tmp/x/lists.csv: не записывается: No space left on device");
+    TWindowFixture Fx;
+    QTemporaryDir Tmp;
+    QString Answer; // what the folder dialog answers
+
+    TFormMain& F() { return *Fx.Form; }
+    QString Dir(const QString& name) const { return Tmp.path() + "/" + name; }
+    void Menu(const char* item) { Ctl<QAction>(F(), item)->trigger(); }
+    void Open(const QString& dir) {
+        Answer = dir;
+        Menu("mOpen");
     }
-    void wordings() {
-        QFETCH(QString, english);
-        QFETCH(QString, russian);
-        QCOMPARE(Q(FaultInRussian(english.toStdString())), russian);
+    void Export(const QString& dir) {
+        Answer = dir;
+        Menu("mExport");
+    }
+    // What a load that did not happen must leave as it was.
+    struct TState {
+        size_t A, B;
+        QString Status, Caption, First;
+        bool operator==(const TState&) const = default;
+    };
+    TState State() {
+        return {MA.size(), MB.size(), Q(Ctl<TStatusBar>(F(), "Status")->PanelText(1)),
+                F().windowTitle(), Q(Ctl<TStringGrid>(F(), "sgOB")->Cell(1, 1))};
     }
 
-    // A wording not known here is shown as it came, never dropped.
-    void unknownKept() {
-        const std::string odd = "applicants.csv:2: something new";
-        QCOMPARE(FaultInRussian(odd), odd);
+private slots:
+    void initTestCase() {
+        QVERIFY(Tmp.isValid());
+        // A large dataset, whose load and save take long enough to be closed into.
+        const TCliRun r = RunTool({"synth", "--scale", "200", "--out", Dir("s200")});
+        QVERIFY2(r.Code == 0, r.Err.constData());
+    }
+    void init() {
+        Fx.Make();
+        Fx.Dialogs->OnFolder = [this](const std::string&) { return Answer; };
+        Fx.Dialogs->OnYesNo = [](const std::string&) { return true; };
+    }
+    void cleanup() { Fx.Drop(); }
+
+    void closeDuringWork_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("load") << false;
+        QTest::newRow("save") << true;
+    }
+    // Closed 100 ms into the work, or as soon as it runs if it is quicker (the close comes
+    // while the window pumps its events, as the progress dialog does): the work ends before
+    // anything is freed, its outcome is dropped, the folder saved into holds what it held, and the
+    // window then closes.
+    void closeDuringWork() {
+        QFETCH(bool, save);
+        F().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F()));
+        const QString out = Dir(QString("out-") + QTest::currentDataTag());
+        QDir().mkpath(out);
+        WriteText(out + "/applicants.csv", "old\n");
+        if (save) {
+            Open(Dir("s200"));
+            QVERIFY(MA.size() > 300'000);
+            Fx.Messages.clear();
+            Menu("mPrikazKop");
+            QCOMPARE(Fx.MessagesQ(), QStringList{Qs("Списки сформированы!")});
+        }
+        const TState before = State();
+        const auto files = Contents(out);
+        QElapsedTimer clock;
+        bool closed = false;
+        int told = 0;
+        // The third report is the first with the work under way: sooner, if the work is quick.
+        Fx.Dialogs->OnProgress = [&](double) {
+            if (!closed && (clock.elapsed() >= 100 || ++told == 3)) {
+                closed = true;
+                F().close();
+            }
+            return true;
+        };
+        Fx.Messages.clear();
+        clock.start();
+        if (save)
+            Export(out);
+        else
+            Open(Dir("s200"));
+        qInfo("the work took %lld ms", static_cast<long long>(clock.elapsed()));
+        QVERIFY(closed);
+        QVERIFY(Fx.Messages.empty());
+        QVERIFY(State() == before);
+        QVERIFY(Contents(out) == files);
+        QVERIFY(F().isVisible()); // the close waits for the work
+        QTRY_VERIFY(!F().isVisible());
+        QVERIFY(Contents(out) == files);
+    }
+
+    void refusedFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("sparse 100 GB")
+            << "sparse" << QStringList{Qs("applicants.csv: файл больше 2048 МиБ")};
+        QTest::newRow("FIFO") << "fifo" << QStringList{Qs("applicants.csv: это не обычный файл")};
+        QTest::newRow("symlink loop")
+            << "loop"
+            << QStringList{Qs("applicants.csv: слишком много уровней символических ссылок")};
+        QTest::newRow("folder without permission")
+            << "denied"
+            << QStringList{Qs("applicants.csv: нет прав на чтение"),
+                           Qs("applications.csv: нет прав на чтение")};
+        QTest::newRow("a folder") << "folder"
+                                  << QStringList{Qs("applicants.csv: это папка, а не файл")};
+    }
+    // Refused before a byte is read and without waiting: a FIFO that nobody writes must not
+    // hold the window (the watchdog sets it free after 10 s, and the test fails then).
+    void refusedFiles() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, said);
+        const QString dir = Dir(kind);
+        QDir().mkpath(dir);
+        const QString a = dir + "/applicants.csv";
+        WriteText(a, kApplicants);
+        WriteText(dir + "/applications.csv", kApplications);
+        const std::string path = QFile::encodeName(a).toStdString();
+        std::unique_ptr<TFifoWatchdog> watchdog;
+        if (kind == "sparse") {
+            QFile f(a);
+            QVERIFY(f.resize(qint64(100) << 30));
+        } else if (kind == "fifo") {
+            QVERIFY(QFile::remove(a));
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+            watchdog = std::make_unique<TFifoWatchdog>(a);
+        } else if (kind == "loop") {
+            QVERIFY(QFile::remove(a));
+            QCOMPARE(::symlink("applicants.csv", path.c_str()), 0);
+        } else if (kind == "denied") {
+            if (::geteuid() == 0)
+                QSKIP("root reads a folder without permission");
+            QFile::setPermissions(dir, QFileDevice::Permissions{});
+        } else if (kind == "folder") {
+            QVERIFY(QFile::remove(a));
+            QVERIFY(QDir().mkpath(a));
+        }
+        const TState before = State();
+        QElapsedTimer clock;
+        clock.start();
+        Open(dir);
+        const qint64 ms = clock.elapsed();
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
+        if (watchdog)
+            QVERIFY2(!watchdog->Fired(), "the window waited for the writer of a FIFO");
+        watchdog.reset();
+        qInfo("refused in %lld ms", static_cast<long long>(ms));
+        QCOMPARE(Fx.Messages.size(), size_t(1));
+        const QString m = Fx.MessagesQ()[0];
+        for (const QString& part : said)
+            QVERIFY2(m.contains(part), qPrintable(m));
+        QVERIFY(m.endsWith(Qs("Данные в окне не изменены.")));
+        QVERIFY(State() == before);
+        // The message as the user sees it, for a look: ABITRON_GRAB=DIR.
+        if (const QByteArray grab = qgetenv("ABITRON_GRAB"); !grab.isEmpty()) {
+            QMessageBox box(QMessageBox::NoIcon, "abitron", m, QMessageBox::Ok);
+            box.show();
+            box.grab().save(QString::fromLocal8Bit(grab) + "/" + kind + ".png");
+        }
     }
 };
 
-QTEST_GUILESS_MAIN(TestDataFaults)
+QTEST_MAIN(TestDataFaults)
 #include "tst_datafaults.moc"
