@@ -1,5 +1,6 @@
 #include "cli/args.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iterator>
@@ -129,6 +130,11 @@ Dataset:
                   from 0 to 4294967295, picks another dataset of the same kind (without it,
                   scale 1 gives the embedded dataset itself)
 
+Today's rules (consent, quota groups, admission without exams; all of it in
+abitron-cli today --help):
+  today COMMAND   demo, convert, lists, passing, enrol, explain, above or diff, over a folder
+                  of today's three files or the built-in day converted
+
 Options:
   --applicants FILE --applications FILE
                   use these files (the formats of the dataset export) instead of the
@@ -160,6 +166,14 @@ memory" on standard error, nothing on standard output, no file left by synth).
 
 bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fault) {
     out = TArgs{};
+    if (!args.empty() && args[0] == "today") { // today's rules read their own arguments
+        const auto has = [&args](std::string_view a) {
+            return std::find(args.begin(), args.end(), a) != args.end();
+        };
+        out.Command =
+            has("--version") && !has("--help") && !has("-h") ? TCommand::Version : TCommand::Today;
+        return true;
+    }
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
             out.Command = TCommand::Help;
