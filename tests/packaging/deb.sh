@@ -34,6 +34,8 @@ expected=(
     ./usr/bin/abitron-cli
     ./usr/share/applications/ru.palvis.abitron.desktop
     ./usr/share/bash-completion/completions/abitron-cli
+    ./usr/share/doc/abitron/changelog.gz
+    ./usr/share/doc/abitron/copyright
     ./usr/share/icons/hicolor/scalable/apps/abitron.svg
     ./usr/share/man/man1/abitron-cli.1.gz
     ./usr/share/man/man1/abitron.1.gz
