@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
-#include "cli/csv_out.h"
-#include "cli/import.h"
-#include "cli/import_split.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
 #include "fuzz_check.h"
+#include "io/csv_out.h"
+#include "io/import.h"
+#include "io/import_split.h"
+#include "io/tables.h"
 #include "konk/konk.h"
 #include "konk/mode.h"
 

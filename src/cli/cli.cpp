@@ -2,16 +2,16 @@
 
 #include "abitron_version.h"
 #include "cli/args.h"
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "cli/explain_cmd.h"
-#include "cli/import.h"
 #include "cli/synth.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/dataset.h"
 #include "data/lists.h"
 #include "data/loader.h"
+#include "io/csv_out.h"
+#include "io/import.h"
+#include "io/tables.h"
 #include "konk/mode.h"
 
 #include <cerrno>

@@ -1,9 +1,9 @@
 #include "dataset/exports.h"
 
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "data/model.h"
 #include "data/reserve.h"
+#include "io/csv_out.h"
+#include "io/tables.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "dataset/folder.h"
 
-#include "cli/import.h"
 #include "data/loader.h"
+#include "io/import.h"
 #include "konk/konk.h"
 
 #include <cerrno>

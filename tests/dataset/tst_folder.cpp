@@ -2,14 +2,14 @@
 // in place, put in place as a load does, and the exports appear whole or not at all.
 #include "support/core_state.h"
 
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "data/lists.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "dataset/exports.h"
 #include "dataset/folder.h"
 #include "dataset/progress.h"
+#include "io/csv_out.h"
+#include "io/tables.h"
 #include "konk/mode.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The lists table. A large one is formatted by several threads, a block of rows each, and the
 // blocks go out in their order; a few blocks ahead of the writer at most, so that the memory
 // it takes stays small whatever the size of the table.
-#include "cli/commands.h"
+#include "io/tables.h"
 
 #include "data/model.h"
 #include "konk/processors.h"

@@ -1,9 +1,9 @@
 // The reserve and passing tables, written row by row straight into the buffer and selected
 // without sorting, against the plain way: the joins of the window's reserve list, each field
 // converted on its own, and a full sort of every list.
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "data/reserve.h"
+#include "io/csv_out.h"
+#include "io/tables.h"
 #include "konk/konk.h"
 #include "support/core_state.h"
 #include "support/small_dataset.h"

@@ -1,4 +1,4 @@
-#include "cli/csv_in.h"
+#include "io/csv_in.h"
 
 #include <algorithm>
 #include <array>

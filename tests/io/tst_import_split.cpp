@@ -1,11 +1,11 @@
 // The import with its files cut into parts for several threads gives exactly what reading each
 // file in one piece gives: the same arrays, or the same faults and nothing changed.
-#include "cli/import.h"
-#include "cli/import_split.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "io/import.h"
+#include "io/import_split.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #pragma once
 // The rows of the two dataset files: each field checked, each fault told with its line, the
 // good rows handed on. A whole file is read this way, or a part of one on a thread of its own.
-#include "cli/import.h"
 #include "data/model.h"
+#include "io/import.h"
 
 #include <cstddef>
 #include <cstdint>

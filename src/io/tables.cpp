@@ -1,9 +1,9 @@
-#include "cli/commands.h"
+#include "io/tables.h"
 
-#include "cli/passing_edge.h"
 #include "data/model.h"
 #include "data/reserve.h"
 #include "konk/konk.h"
+#include "konk/passing_edge.h"
 #include "konk/stats.h"
 #include "text/cp1251.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The commands of abitron-cli over MA, MB and MC: a competition run and the CSV tables.
-#include "cli/args.h"
-#include "cli/csv_out.h"
+// The CSV tables of MA, MB and MC: a run's lists, reserve, statistics and passing scores, and
+// the dataset itself, as abitron-cli prints them and the window saves them.
+#include "io/csv_out.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "cli/file_in.h"
+#include "io/file_in.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,11 +1,11 @@
-#include "cli/import.h"
+#include "io/import.h"
 
-#include "cli/csv_in.h"
-#include "cli/file_in.h"
-#include "cli/import_rows.h"
-#include "cli/import_split.h"
 #include "data/hugepages.h"
 #include "data/model.h"
+#include "io/csv_in.h"
+#include "io/file_in.h"
+#include "io/import_rows.h"
+#include "io/import_split.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // CSV writing and reading of the command-line tool.
-#include "cli/csv_in.h"
-#include "cli/csv_out.h"
+#include "io/csv_in.h"
+#include "io/csv_out.h"
 #include "text/cp1251.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "cli/passing_edge.h"
+#include "konk/passing_edge.h"
 
 #include "data/model.h"
 #include "konk/konk.h"

@@ -1,4 +1,4 @@
-#include "cli/csv_out.h"
+#include "io/csv_out.h"
 
 #include "text/cp1251.h"
 

@@ -1,9 +1,9 @@
 // Import of dataset files in-process: all or nothing, bounded messages, no fault on any bytes.
-#include "cli/import.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "io/import.h"
 
 #include <QtTest>
 

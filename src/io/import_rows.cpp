@@ -1,7 +1,7 @@
-#include "cli/import_rows.h"
+#include "io/import_rows.h"
 
-#include "cli/csv_in.h"
 #include "data/model.h"
+#include "io/csv_in.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
 

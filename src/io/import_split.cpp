@@ -1,9 +1,9 @@
-#include "cli/import_split.h"
+#include "io/import_split.h"
 
-#include "cli/csv_in.h"
-#include "cli/file_in.h"
-#include "cli/import_rows.h"
 #include "data/hugepages.h"
+#include "io/csv_in.h"
+#include "io/file_in.h"
+#include "io/import_rows.h"
 #include "konk/processors.h"
 
 #include <algorithm>

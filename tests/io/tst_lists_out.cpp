@@ -1,13 +1,13 @@
 // The lists table written by several threads is exactly the table of one thread, whatever the
 // number of threads, and a lost output is still told.
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "gen/generator.h"
+#include "io/csv_out.h"
+#include "io/tables.h"
 #include "konk/mode.h"
 #include "text/cp1251.h"
 
