@@ -96,8 +96,7 @@ lxw_error FillSheet(lxw_worksheet* sheet, const TTable& table, const TFormats& f
     worksheet_freeze_panes(sheet, 1, 0);
     if (cols > 0) {
         const auto lastCol = static_cast<lxw_col_t>(cols - 1);
-        keep(worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(table.Rows.size()),
-                                  lastCol));
+        keep(worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(table.Rows.size()), lastCol));
         // Printed from the spreadsheet: the titles on every page, the columns on one width.
         keep(worksheet_repeat_rows(sheet, 0, 0));
         worksheet_fit_to_pages(sheet, 1, 0);
@@ -117,7 +116,8 @@ std::string SheetName(const std::string& name) {
     for (size_t i = 0; i < name.size() && chars < kMaxSheetChars;) {
         const size_t n = Step(name, i);
         std::string ch = name.substr(i, n);
-        if (ch.size() == 1 && (std::strchr("[]:*?/\\", ch[0]) || static_cast<unsigned char>(ch[0]) < 32))
+        if (ch.size() == 1 &&
+            (std::strchr("[]:*?/\\", ch[0]) || static_cast<unsigned char>(ch[0]) < 32))
             ch = "_";
         out += ch;
         ++chars;

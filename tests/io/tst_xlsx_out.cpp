@@ -79,9 +79,7 @@ private slots:
         for (int row = 1; row <= 4; ++row)
             for (const char* col : {"A", "B", "C", "D"}) {
                 const std::string ref = col + std::to_string(row);
-                const std::string want = row == lineBelowRow ? "medium"
-                                         : row == 1          ? "thin"
-                                                             : "";
+                const std::string want = row == lineBelowRow ? "medium" : row == 1 ? "thin" : "";
                 QVERIFY2(s.Cells.count(ref) == 1, ref.c_str());
                 QCOMPARE(s.Cells.at(ref).Bottom, want);
             }
@@ -99,10 +97,14 @@ private slots:
     void sheetNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sheet");
-        QTest::newRow("code") << "140101" << "140101";
-        QTest::newRow("forbidden characters") << "a/b[c]:d*e?f\\g" << "a_b_c__d_e_f_g";
-        QTest::newRow("apostrophes at the ends") << "'x'" << "x";
-        QTest::newRow("empty") << "" << "Sheet1";
+        QTest::newRow("code") << "140101"
+                              << "140101";
+        QTest::newRow("forbidden characters") << "a/b[c]:d*e?f\\g"
+                                              << "a_b_c__d_e_f_g";
+        QTest::newRow("apostrophes at the ends") << "'x'"
+                                                 << "x";
+        QTest::newRow("empty") << ""
+                               << "Sheet1";
         QTest::newRow("31 characters, Cyrillic counted as one each")
             << QString(40, QChar(0x0416)) << QString(31, QChar(0x0416));
     }

@@ -33,7 +33,8 @@ TDoc Parse(const std::string& text) {
 }
 
 bool Is(const xmlNode* n, const char* name) {
-    return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
+    return n->type == XML_ELEMENT_NODE &&
+           std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
 }
 
 std::string Attr(const xmlNode* n, const char* name) {

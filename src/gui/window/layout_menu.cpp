@@ -43,6 +43,7 @@ void TFormMain::BuildMenu() {
     mExport = AddItem(mFile, "Сохранить списки…");
     mExport->setObjectName("mExport");
     mExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    BuildTableItems();
     mFile->addSeparator();
     mExit = AddItem(mFile, "Выход");
     Designer_->Name(mExit, "mExit");

@@ -37,6 +37,7 @@ class TFormChances;
 class TResultViews;
 class TStatusBar;
 class TStringGrid;
+struct TTable;
 
 class TFormMain final : public QMainWindow {
     Q_OBJECT
@@ -78,6 +79,13 @@ public:
     void mEmbeddedClick(QObject* sender);
     // Writes the data and, after a run, the run's tables into a folder.
     void mExportClick(QObject* sender);
+    // "Сохранить таблицу…": the list in front (a specialty, the reserve list, the statistics)
+    // as an XLSX workbook or a PDF file.
+    void mSaveTableClick(QObject* sender);
+    // "Печать…": the same list in the print preview, printed from there.
+    void mPrintClick(QObject* sender);
+    // That list as a table for people, with the data and the run it shows.
+    TTable ScreenTable();
 
     // --- result views ---
     void HeaderOB();
@@ -170,6 +178,7 @@ protected:
 private:
     void BuildMenu();
     void BuildChancesItem();
+    void BuildTableItems();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();
@@ -201,6 +210,8 @@ private:
     QAction* mOpen = nullptr;
     QAction* mEmbedded = nullptr;
     QAction* mExport = nullptr;
+    QAction* mSaveTable = nullptr;
+    QAction* mPrint = nullptr;
     QAction* mExit = nullptr;
     QMenu* mKonkurs = nullptr;
     QAction* mPrikazOr = nullptr;
