@@ -1,8 +1,6 @@
 #include "gui/widgets/tablefile.h"
 
-#include "gui/widgets/filedialog.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/tableprint.h"
 #include "io/xlsx_out.h"
@@ -43,10 +41,10 @@ QString FileName(const std::string& name) {
 } // namespace
 
 QString SaveTable(const TTable& table, const QString& startFolder) {
-    const QStringList filters{Q(W("Книга Excel (*.xlsx)")), Q(W("Документ PDF (*.pdf)"))};
+    const std::vector<std::string> filters{W("Книга Excel (*.xlsx)"), W("Документ PDF (*.pdf)")};
     const QString start = startFolder.isEmpty() ? QDir::homePath() : startFolder;
     const TFileChoice choice = AskSaveFile(
-        Q(W("Сохранить таблицу")), QDir(start).filePath(FileName(table.Name) + ".xlsx"), filters);
+        W("Сохранить таблицу"), QDir(start).filePath(FileName(table.Name) + ".xlsx"), filters);
     if (choice.Path.isEmpty())
         return QString();
     QString path = choice.Path;
@@ -57,8 +55,8 @@ QString SaveTable(const TTable& table, const QString& startFolder) {
                         FromQ(Native(path)) + W("» должно оканчиваться на .xlsx или .pdf."));
             return QFileInfo(path).absolutePath();
         }
-        format =
-            choice.Filter.contains(QLatin1String("*.pdf")) ? TTableFormat::Pdf : TTableFormat::Xlsx;
+        format = choice.Filter.find("*.pdf") != std::string::npos ? TTableFormat::Pdf
+                                                                  : TTableFormat::Xlsx;
         path += format == TTableFormat::Pdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx");
         // The dialog asked about the name as typed, not about this one.
         if (QFileInfo::exists(path) &&

@@ -10,8 +10,7 @@
 #include "data/model.h"
 #include "dataset/exports.h"
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/progressdialog.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 
@@ -163,19 +162,16 @@ private slots:
         Asked = 0;
         Questions.clear();
         Yes = true;
-        SetFolderHook([this](const std::string&) {
+        Fx.Dialogs->OnFolder = [this](const std::string&) {
             ++Asked;
             return Answer;
-        });
-        SetQuestionHook([this](const std::string& q) {
+        };
+        Fx.Dialogs->OnYesNo = [this](const std::string& q) {
             Questions.push_back(q);
             return Yes;
-        });
+        };
     }
     void cleanup() {
-        SetFolderHook({});
-        SetQuestionHook({});
-        SetProgressHook({});
         SetExportStreamHook({});
         Fx.Drop();
     }
@@ -183,12 +179,12 @@ private slots:
     void menuItems() {
         QMenu* file = Ctl<QMenu>(F(), "mFile");
         const QList<QAction*> items = file->actions();
-        QCOMPARE(items.size(), 5);
-        QCOMPARE(items[0], Ctl<QAction>(F(), "mOpen"));
-        QCOMPARE(items[1], Ctl<QAction>(F(), "mEmbedded"));
-        QCOMPARE(items[2], Ctl<QAction>(F(), "mExport"));
-        QVERIFY(items[3]->isSeparator());
-        QCOMPARE(items[4], Ctl<QAction>(F(), "mExit"));
+        // The items in order by their names, a separator as "-".
+        QStringList names;
+        for (const QAction* a : items)
+            names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(names, (QStringList{"mOpen", "mEmbedded", "mExport", "mSaveTable", "mPrint", "-",
+                                     "mExit"}));
         QCOMPARE(items[0]->text(), Qs("Открыть данные…"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(items[1]->text(), Qs("Встроенные данные"));
@@ -346,7 +342,7 @@ private slots:
     void openCancelled() {
         const TState before = State();
         int told = 0;
-        SetProgressHook([&](double) { return ++told < 2; });
+        Fx.Dialogs->OnProgress = [&](double) { return ++told < 2; };
         Open(Dir("small"));
         QVERIFY(told >= 2);
         QVERIFY(Fx.Messages.empty());
@@ -582,7 +578,7 @@ private slots:
         QDir().mkpath(out);
         Run("mPrikazOr");
         int told = 0;
-        SetProgressHook([&](double) { return ++told < 2; });
+        Fx.Dialogs->OnProgress = [&](double) { return ++told < 2; };
         Fx.Messages.clear();
         Export(out);
         QVERIFY(told >= 2);

@@ -6,8 +6,6 @@
 
 #include "data/model.h"
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/filedialog.h"
-#include "gui/widgets/folderdialog.h"
 #include "gui/widgets/stringgrid.h"
 #include "io/table.h"
 #include "support/xlsx_read.h"
@@ -96,7 +94,7 @@ class TestTables : public QObject {
     }
     QString Save(const QString& name, const QString& filter = QString()) {
         Answer.Path = name.isEmpty() ? QString() : Tmp.filePath(name);
-        Answer.Filter = filter;
+        Answer.Filter = FromQ(filter);
         Fx.Messages.clear();
         Menu("mSaveTable");
         return Answer.Path;
@@ -106,23 +104,20 @@ private slots:
     void initTestCase() {
         QVERIFY(Tmp.isValid());
         Fx.Make();
-        SetSaveFileHook([this](const QString&, const QString&, const QStringList& filters) {
+        Fx.Dialogs->OnSaveFile = [this](const std::string&, const QString&,
+                                        const std::vector<std::string>& filters) {
             ++Asked;
             TFileChoice c = Answer;
-            if (c.Filter.isEmpty())
-                c.Filter = filters.value(0);
+            if (c.Filter.empty())
+                c.Filter = filters.at(0);
             return c;
-        });
-        SetQuestionHook([this](const std::string& q) {
+        };
+        Fx.Dialogs->OnYesNo = [this](const std::string& q) {
             Questions.push_back(q);
             return true;
-        });
+        };
     }
-    void cleanupTestCase() {
-        SetSaveFileHook({});
-        SetQuestionHook({});
-        Fx.Drop();
-    }
+    void cleanupTestCase() { Fx.Drop(); }
 
     void menuItems() {
         const QList<QAction*> items = Ctl<QMenu>(F(), "mFile")->actions();
