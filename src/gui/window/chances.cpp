@@ -1,6 +1,7 @@
 // The menu item "Мои шансы…" and the chances window it opens, kept up to date while open.
 #include "gui/chances/formchances.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
@@ -17,9 +18,10 @@ void TFormMain::BuildChancesItem() {
 }
 
 void TFormMain::mChancesClick(QObject*) {
-    if (!Chances_)
+    if (!Chances_) {
         Chances_ = new TFormChances(this, {mPrikazOr->text(), mPrikazKop->text(), mKonk->text()});
-    else
+        remembered::KeepPlace(Chances_, "chances");
+    } else
         Chances_->Refresh();
     Chances_->show();
     Chances_->raise();

@@ -8,6 +8,7 @@
 #include "gui/panels/application/apppanel.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
@@ -21,6 +22,8 @@
 
 #include <string>
 #include <vector>
+
+using remembered::TDialog;
 
 namespace {
 
@@ -124,10 +127,14 @@ void TFormMain::ShowNewData(const QString& folder) {
 }
 
 void TFormMain::mOpenClick(QObject*) {
-    const QString folder = AskFolder(W("Открыть данные"), LastFolder_);
+    const QString folder = AskFolder(W("Открыть данные"), remembered::LastFolder(TDialog::Open));
     if (folder.isEmpty())
         return;
-    LastFolder_ = folder;
+    remembered::SetLastFolder(TDialog::Open, folder);
+    OpenFolder(folder);
+}
+
+bool TFormMain::OpenFolder(const QString& folder) {
     TDataset data;
     std::vector<std::string> faults;
     TOutcome outcome;
@@ -139,15 +146,17 @@ void TFormMain::mOpenClick(QObject*) {
         QApplication::restoreOverrideCursor();
     }
     if (outcome == TOutcome::Cancelled)
-        return;
+        return false;
     if (outcome == TOutcome::Faulty) {
         ShowMessage(FaultsMessage(folder, faults));
-        return;
+        return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     UseDataset(std::move(data));
     ShowNewData(folder);
     QApplication::restoreOverrideCursor();
+    remembered::AddRecentFolder(folder);
+    return true;
 }
 
 void TFormMain::mEmbeddedClick(QObject*) {
@@ -160,10 +169,11 @@ void TFormMain::mEmbeddedClick(QObject*) {
 }
 
 void TFormMain::mExportClick(QObject*) {
-    const QString folder = AskFolder(W("Сохранить списки"), LastFolder_);
+    const QString folder =
+        AskFolder(W("Сохранить списки"), remembered::LastFolder(TDialog::Export));
     if (folder.isEmpty())
         return;
-    LastFolder_ = folder;
+    remembered::SetLastFolder(TDialog::Export, folder);
     const std::string dir = LocalPath(folder);
     const bool withRun = RunOnScreen_.has_value();
     const std::vector<std::string> existing = ExistingExports(dir, withRun);
@@ -197,5 +207,7 @@ void TFormMain::mExportClick(QObject*) {
         W("Списки сохранены в папку ") + Quoted(folder) + ": " + JoinNames(result.Written) + ".";
     if (!withRun)
         text += W("\nКонкурсная ситуация не формировалась: сохранены только данные.");
+    // The folder now holds a dataset to open again.
+    remembered::AddRecentFolder(folder);
     ShowMessage(text);
 }

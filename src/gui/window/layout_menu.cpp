@@ -37,6 +37,7 @@ void TFormMain::BuildMenu() {
     mOpen = AddItem(mFile, "Открыть данные…");
     mOpen->setObjectName("mOpen");
     mOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    BuildRecentMenu();
     mEmbedded = AddItem(mFile, "Встроенные данные");
     mEmbedded->setObjectName("mEmbedded");
     mEmbedded->setEnabled(false);

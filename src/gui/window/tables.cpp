@@ -2,6 +2,7 @@
 // workbook or a PDF file, or printed, for people rather than for programs.
 #include "gui/panels/results/resultviews.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/tablefile.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
@@ -46,9 +47,10 @@ TTable TFormMain::ScreenTable() {
 }
 
 void TFormMain::mSaveTableClick(QObject*) {
-    const QString folder = SaveTable(ScreenTable(), LastFolder_);
+    using remembered::TDialog;
+    const QString folder = SaveTable(ScreenTable(), remembered::LastFolder(TDialog::Table));
     if (!folder.isEmpty())
-        LastFolder_ = folder;
+        remembered::SetLastFolder(TDialog::Table, folder);
 }
 
 void TFormMain::mPrintClick(QObject*) {

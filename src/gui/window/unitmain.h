@@ -75,6 +75,11 @@ public:
     // --- dataset folders (menu "Файл") ---
     // Opens a dataset folder in place of the data shown, after checking it completely.
     void mOpenClick(QObject* sender);
+    // Reads the folder and, when it is sound, shows its data (kept among the recent folders);
+    // a faulty folder is told and changes nothing. True when the data are shown.
+    bool OpenFolder(const QString& folder);
+    // An item of "Недавние папки": the folder opened again, or dropped when it is gone.
+    void mRecentClick(const QString& folder);
     // Back to the built-in day.
     void mEmbeddedClick(QObject* sender);
     // Writes the data and, after a run, the run's tables into a folder.
@@ -179,6 +184,10 @@ private:
     void BuildMenu();
     void BuildChancesItem();
     void BuildTableItems();
+    void BuildRecentMenu();
+    // "Недавние папки" filled as it opens: the folders that are still there, and a note on
+    // those that are gone (dropped from the list).
+    void FillRecentMenu();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();
@@ -208,6 +217,7 @@ private:
     QMenuBar* MainMenu = nullptr;
     QMenu* mFile = nullptr;
     QAction* mOpen = nullptr;
+    QMenu* mRecent = nullptr;
     QAction* mEmbedded = nullptr;
     QAction* mExport = nullptr;
     QAction* mSaveTable = nullptr;
@@ -245,7 +255,6 @@ private:
 
     QString Caption_;    // the window's caption with the built-in day
     QString DataFolder_; // the folder the data come from; empty: the built-in day
-    QString LastFolder_; // where the folder dialogs start
     std::optional<TMode> RunOnScreen_;
 
     bool Away_ = false;           // the window lost the activation since it last got it

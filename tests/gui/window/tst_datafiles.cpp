@@ -183,14 +183,14 @@ private slots:
         QStringList names;
         for (const QAction* a : items)
             names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(names, (QStringList{"mOpen", "mEmbedded", "mExport", "mSaveTable", "mPrint", "-",
-                                     "mExit"}));
+        QCOMPARE(names, (QStringList{"mOpen", "mRecentItem", "mEmbedded", "mExport", "mSaveTable",
+                                     "mPrint", "-", "mExit"}));
         QCOMPARE(items[0]->text(), Qs("Открыть данные…"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(items[1]->text(), Qs("Встроенные данные"));
-        QVERIFY(!items[1]->isEnabled()); // the built-in day is loaded
-        QCOMPARE(items[2]->text(), Qs("Сохранить списки…"));
-        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(items[2]->text(), Qs("Встроенные данные"));
+        QVERIFY(!items[2]->isEnabled()); // the built-in day is loaded
+        QCOMPARE(items[3]->text(), Qs("Сохранить списки…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
 
     // A long folder name is shortened in the status bar, whose text stays whole on screen; the
