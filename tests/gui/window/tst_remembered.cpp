@@ -204,6 +204,15 @@ private slots:
         }
         QDir(Dir("y")).removeRecursively();
         QCOMPARE(RecentItems(), (QStringList{Dir("z"), Dir("x")}));
+        if (const QString shots = qEnvironmentVariable("ABITRON_SHOT_DIR"); !shots.isEmpty()) {
+            // Drawn without opening them, which would fill the list afresh.
+            for (const char* menu : {"mFile", "mRecent"}) {
+                QMenu* m = Ctl<QMenu>(F(), menu);
+                m->ensurePolished();
+                m->resize(m->sizeHint());
+                m->grab().save(shots + "/" + menu + ".png");
+            }
+        }
         QAction* note = Ctl<QAction>(F(), "mRecentGone");
         QVERIFY(!note->isEnabled());
         QVERIFY(note->text().contains(Dir("y")));
