@@ -2,6 +2,7 @@
 
 #include "abitron_version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QSettings>
@@ -50,24 +51,34 @@ void WriteRecent(QSettings& s, const QStringList& folders) {
     s.setValue(kRecentKey, folders);
 }
 
-// Keeps a window's geometry whenever it is hidden (closing a window hides it too).
+// Keeps a window's geometry whenever it is hidden (closing a window hides it too), and when
+// the program ends with the window still open.
 class TPlaceKeeper final : public QObject {
 public:
     TPlaceKeeper(QWidget* window, const char* key) : QObject(window), Key_(key) {
         window->installEventFilter(this);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this, window] {
+            if (window->isVisible())
+                Keep(window);
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && InUse()) {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
             auto* w = static_cast<QWidget*>(watched);
             if (w->isWindow())
-                Settings()->setValue(Key_, w->saveGeometry());
+                Keep(w);
         }
         return false;
     }
 
 private:
+    void Keep(const QWidget* window) const {
+        if (InUse())
+            Settings()->setValue(Key_, window->saveGeometry());
+    }
+
     QString Key_;
 };
 
