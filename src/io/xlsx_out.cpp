@@ -127,7 +127,14 @@ std::string SheetName(const std::string& name) {
         out.erase(out.begin());
     while (!out.empty() && out.back() == '\'')
         out.pop_back();
-    return out.empty() ? "Sheet1" : out;
+    if (out.empty())
+        return "Sheet1";
+    // References to a sheet whose name begins with a digit need quotes, which this
+    // libxlsxwriter does not write in the filter's and the print titles' names: "№ " and its
+    // space make it quote them.
+    if (out[0] >= '0' && out[0] <= '9')
+        out = SheetName("№ " + out);
+    return out;
 }
 
 std::string WriteXlsx(const TTable& table, const std::string& path) {

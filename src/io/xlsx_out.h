@@ -11,5 +11,6 @@
 std::string WriteXlsx(const TTable& table, const std::string& path);
 
 // The sheet's name as XLSX allows it: at most 31 characters, none of []:*?/\, not empty,
-// not beginning or ending with an apostrophe.
+// not beginning or ending with an apostrophe; one beginning with a digit gets "№ " before
+// it ("№ 140101"), so that the references to it stay valid.
 std::string SheetName(const std::string& name);

@@ -12,6 +12,10 @@
 
 namespace {
 
+QString Qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 TTable Sample(std::optional<size_t> edge) {
     TTable t;
     t.Name = "140101";
@@ -45,7 +49,7 @@ private slots:
     void titlesNumbersAndFrozenHeader() {
         QTemporaryDir dir;
         const TXlsxSheet s = WriteAndRead(Sample(std::nullopt), dir);
-        QCOMPARE(s.Name, std::string("140101"));
+        QCOMPARE(s.Name, std::string("№ 140101"));
         QCOMPARE(s.Cells.at("B1").Value, std::string("ФИО"));
         QCOMPARE(s.Cells.at("D1").Value, std::string("Ср.балл аттестата"));
         QVERIFY(s.Cells.at("A1").Bold);
@@ -60,6 +64,12 @@ private slots:
         QVERIFY(!s.Cells.at("D2").Bold);
         QCOMPARE(s.FrozenAt, std::string("A2"));
         QCOMPARE(s.MaxRow, 4);
+        // Printed from a spreadsheet program, the titles head every page; the sheet's name is
+        // quoted where the references need it.
+        std::string book;
+        QVERIFY(ReadXlsxPart(QDir(dir.path()).filePath("t.xlsx").toStdString(), "xl/workbook.xml",
+                             book));
+        QVERIFY2(book.find("'№ 140101'!$1:$1") != std::string::npos, book.c_str());
     }
 
     void planEdge_data() {
@@ -97,8 +107,10 @@ private slots:
     void sheetNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sheet");
-        QTest::newRow("code") << "140101"
-                              << "140101";
+        QTest::newRow("code: a digit first") << Qs("140101") << Qs("№ 140101");
+        QTest::newRow("letters first") << Qs("Статистика") << Qs("Статистика");
+        QTest::newRow("31 characters with the sign")
+            << QString(40, QChar('7')) << Qs("№ ") + QString(29, QChar('7'));
         QTest::newRow("forbidden characters") << "a/b[c]:d*e?f\\g"
                                               << "a_b_c__d_e_f_g";
         QTest::newRow("apostrophes at the ends") << "'x'"

@@ -175,3 +175,13 @@ bool ReadXlsx(const std::string& path, TXlsxSheet& sheet, std::string& fault) {
         }
     return true;
 }
+
+bool ReadXlsxPart(const std::string& path, const char* part, std::string& text) {
+    int err = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (!archive)
+        return false;
+    const bool read = ReadEntry(archive, part, text);
+    zip_close(archive);
+    return read;
+}

@@ -21,3 +21,6 @@ struct TXlsxSheet {
 
 // False with the reason in fault when the file is no workbook this reader understands.
 bool ReadXlsx(const std::string& path, TXlsxSheet& sheet, std::string& fault);
+
+// The text of one part of the workbook ("xl/workbook.xml"); false when there is none.
+bool ReadXlsxPart(const std::string& path, const char* part, std::string& text);

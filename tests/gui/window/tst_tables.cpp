@@ -199,7 +199,7 @@ private slots:
         TXlsxSheet s;
         std::string fault;
         QVERIFY2(ReadXlsx(QFile::encodeName(path).toStdString(), s, fault), fault.c_str());
-        QCOMPARE(s.Name, std::string("140101"));
+        QCOMPARE(s.Name, std::string("№ 140101"));
         QCOMPARE(s.FrozenAt, std::string("A2"));
         const char* const titles[] = {
             "NN",        "РегНомер",  "ФИО",       "Специальность",     "Копия",
