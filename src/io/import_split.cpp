@@ -58,6 +58,8 @@ struct TPart {
     size_t Lo = 0, Hi = 0;
     size_t Breaks = 0;         // line breaks in [Lo, Hi)
     size_t FirstBreak = kNone; // where the first of them stands
+    size_t LastBreak = kNone;  // and the last
+    size_t Longest = 0;        // the longest line between two of them, without its break
     char Last = 0;             // the byte at Hi - 1
     bool Quote = false;
     bool Failed = false;
@@ -73,13 +75,38 @@ void Scan(const TSplitInput& in, TPart& p) {
             p.Quote = true;
         for (const char *c = d, *e = d + n;
              (c = static_cast<const char*>(std::memchr(c, '\n', e - c))) != nullptr; ++c) {
+            const size_t where = at + static_cast<size_t>(c - d);
             if (p.FirstBreak == kNone)
-                p.FirstBreak = at + static_cast<size_t>(c - d);
+                p.FirstBreak = where;
+            else
+                p.Longest = std::max(p.Longest, where - p.LastBreak - 1);
+            p.LastBreak = where;
             ++p.Breaks;
         }
         if (n)
             p.Last = d[n - 1];
     });
+}
+
+// Whether a line of the file is surely longer than any record may be (a record holds its
+// lines whole): the read in one piece then refuses it at once, while the split way would first
+// give every thread memory of its own.
+bool Overlong(const std::vector<TPart>& parts) {
+    // Beyond the bound, room for a carriage return and a byte order mark.
+    constexpr size_t kSurely = TCsvIn::kMaxRecordBytes + 4;
+    size_t run = 0; // bytes since the last line break before the part
+    for (const TPart& p : parts) {
+        if (p.FirstBreak == kNone) {
+            run += p.Hi - p.Lo;
+        } else {
+            if (run + (p.FirstBreak - p.Lo) > kSurely || p.Longest > kSurely)
+                return true;
+            run = p.Hi - p.LastBreak - 1;
+        }
+        if (run > kSurely)
+            return true;
+    }
+    return false;
 }
 
 // Sets each part's whole lines and rows from the scan; false when the file cannot be split.
@@ -92,6 +119,8 @@ bool Cut(std::vector<TPart>& parts, size_t size) {
             return false;
         total += p.Breaks;
     }
+    if (Overlong(parts))
+        return false;
     begin[0] = 0;
     lines[parts.size()] = total;
     for (size_t t = 1; t < parts.size(); ++t) {

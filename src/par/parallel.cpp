@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <pthread.h>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -22,22 +23,41 @@ public:
     // rethrowing the first failure.
     void Run(unsigned extra, const std::function<void()>& worker,
              const std::function<void()>& caller) {
-        std::vector<std::thread> threads;
+        // Plain threads over what this call owns: a std::thread frees its start state on the new
+        // thread, and that first free gives every thread a malloc arena of its own (64 MiB of
+        // address space each), even one that never allocates, such as a scan of a file.
+        TStart start{this, &worker};
+        std::vector<pthread_t> threads;
         try {
             threads.reserve(extra);
-            for (unsigned t = 0; t < extra; ++t)
-                threads.emplace_back([this, &worker] { Guard(worker); });
         } catch (...) {
-            // Fewer threads: the work is shared out among those that run.
+            extra = 0; // the work is done on the caller
+        }
+        for (unsigned t = 0; t < extra; ++t) {
+            pthread_t id;
+            if (::pthread_create(&id, nullptr, &TCrew::Start, &start) != 0)
+                break; // fewer threads: the work is shared out among those that run
+            threads.push_back(id);
         }
         Guard(caller);
-        for (std::thread& t : threads)
-            t.join();
+        for (pthread_t id : threads)
+            ::pthread_join(id, nullptr);
         if (First_)
             std::rethrow_exception(First_);
     }
 
 private:
+    struct TStart {
+        TCrew* Crew;
+        const std::function<void()>* Body;
+    };
+
+    static void* Start(void* arg) {
+        const TStart& s = *static_cast<const TStart*>(arg);
+        s.Crew->Guard(*s.Body);
+        return nullptr;
+    }
+
     void Guard(const std::function<void()>& body) noexcept {
         try {
             body();
