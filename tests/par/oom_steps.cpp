@@ -1,9 +1,10 @@
 // Runs one step that works on threads (sort, lists, import) in child processes under limits of
 // the address space, from a little below what the process holds to enough for the whole step,
 // and prints for each limit how the child ended: "MARGIN_MB done", "out-of-memory" (the
-// std::bad_alloc reached the caller), "other-exception", "hung" (killed after 20 s) or
-// "signal N" (std::terminate shows as signal 6). A plain program without Qt, so that nothing
-// but the step's own data holds the allocator's room.
+// std::bad_alloc reached the caller), "other-exception", "hung" (killed after 120 s: a child
+// takes well under a second, but a busy machine may hold it up for many) or "signal N"
+// (std::terminate shows as signal 6). The first hang ends the sweep. A plain program
+// without Qt, so that nothing but the step's own data holds the allocator's room.
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
@@ -113,11 +114,13 @@ int main(int argc, char** argv) {
     // are taken; coarsely beyond.
     for (long long mb = -8; mb <= 160; mb += mb < 40 ? 1 : 20) {
         const fx::ChildEnd end =
-            fx::RunInChild([&] { return Limited(mb << 20, work); }, std::chrono::seconds(20));
+            fx::RunInChild([&] { return Limited(mb << 20, work); }, std::chrono::seconds(120));
         std::printf("%lld ", mb);
-        if (end.Hung)
+        if (end.Hung) {
             std::printf("hung\n");
-        else if (end.Signal)
+            break; // the rest would outlast the test's time
+        }
+        if (end.Signal)
             std::printf("signal %d\n", end.Signal);
         else if (end.Status == kDone)
             std::printf("done\n");

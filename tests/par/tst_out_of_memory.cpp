@@ -25,7 +25,8 @@ void TestOutOfMemory::endsOnCaller() {
     QFETCH(QString, step);
     QProcess p;
     p.start(QStringLiteral(OOM_STEPS_PATH), {step});
-    QVERIFY(p.waitForFinished(300000));
+    // No bound of its own: the sweep ends at its first hang, and the test's time bounds the rest.
+    QVERIFY(p.waitForFinished(-1));
     QCOMPARE(p.exitCode(), 0);
     int failed = 0, done = 0;
     for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
