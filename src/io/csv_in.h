@@ -41,7 +41,7 @@ public:
         Stops_[static_cast<unsigned char>(Sep_)] = false;
         Sep_ = sep;
         Stops_[static_cast<unsigned char>(Sep_)] = true;
-        Stops_['\n'] = Stops_['"'] = true;
+        Stops_[static_cast<unsigned char>('\n')] = Stops_[static_cast<unsigned char>('"')] = true;
     }
 
     // Fields kept per record; those beyond are counted but not kept, so that a line of
