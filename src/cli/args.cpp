@@ -159,6 +159,10 @@ Exit status: 0 done; 1 the output could not be written; 2 a bad command line or 
 
 bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fault) {
     out = TArgs{};
+    if (!args.empty() && args[0] == "today") { // today's rules read their own arguments
+        out.Command = TCommand::Today;
+        return true;
+    }
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
             out.Command = TCommand::Help;
