@@ -482,7 +482,7 @@ bool ImportPublished(const std::string& groupsCsvPath, TImported& out, TImportRe
     return ImportPublishedTexts(groups, path.filename().string(), read, out, report);
 }
 
-std::string FormatReport(const TImportReport& report) {
+std::string FormatReport(const TImportReport& report, std::string_view faultPrefix) {
     std::string out;
     for (const TSourceReport& s : report.Sources) {
         out += s.Source + " (group " + s.Group + "): " + std::to_string(s.Rows) + " rows";
@@ -499,10 +499,15 @@ std::string FormatReport(const TImportReport& report) {
     if (report.Faults.empty())
         out += std::to_string(report.Codes) + " codes found, " +
                std::to_string(report.Applications) + " applications\n";
-    for (const std::string& f : report.Faults)
-        out += f + '\n';
-    if (report.FaultsLeftOut)
+    for (const std::string& f : report.Faults) {
+        out += faultPrefix;
+        out += f;
+        out += '\n';
+    }
+    if (report.FaultsLeftOut) {
+        out += faultPrefix;
         out += "... and " + std::to_string(report.FaultsLeftOut) + " more faults\n";
+    }
     return out;
 }
 

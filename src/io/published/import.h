@@ -49,7 +49,7 @@ bool ImportPublishedTexts(std::string_view groupsCsv, const std::string& groupsN
 bool ImportPublished(const std::string& groupsCsvPath, TImported& out, TImportReport& report);
 
 // The report for standard error: each source with its rows and columns, the codes found, then
-// every fault; one line each.
-std::string FormatReport(const TImportReport& report);
+// every fault after faultPrefix; one line each.
+std::string FormatReport(const TImportReport& report, std::string_view faultPrefix = {});
 
 } // namespace published
