@@ -134,6 +134,21 @@ void Characters(void* ctx, const xmlChar* ch, int len) {
 }
 
 void Ignore(void*, const xmlChar*, int) {}
+
+// True when the head of the page declares its encoding (<meta charset=...>, or charset= in
+// the content of <meta http-equiv>).
+bool DeclaresCharset(std::string_view b) {
+    const std::string_view head = b.substr(0, 8192);
+    static constexpr std::string_view kWord = "charset";
+    for (size_t i = 0; i + kWord.size() < head.size(); ++i) {
+        size_t k = 0;
+        while (k < kWord.size() && (head[i + k] | 0x20) == kWord[k])
+            ++k;
+        if (k == kWord.size())
+            return true;
+    }
+    return false;
+}
 void Quiet(void*, const char*, ...) {}
 
 } // namespace
@@ -146,12 +161,17 @@ bool LooksLikeHtml(std::string_view b) {
 }
 
 bool ReadHtmlTable(std::string_view bytes, size_t n, TTable& table, std::string& fault) {
+    // Well-formed UTF-8 is read as such whatever the page declares: a page saved by a browser
+    // keeps the declaration of the site's encoding. Other bytes are read in the encoding the
+    // page declares, else as Windows-1251.
     std::string converted;
-    if (!utf8::Valid(bytes)) {
+    bool utf8 = utf8::Valid(bytes);
+    if (!utf8 && !DeclaresCharset(bytes)) {
         converted = cp::ToUtf8(bytes);
         bytes = converted;
+        utf8 = true;
     }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    if (utf8 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     if (bytes.size() > INT_MAX) {
         fault = "the page is too large";
@@ -177,7 +197,8 @@ bool ReadHtmlTable(std::string_view bytes, size_t n, TTable& table, std::string&
         return false;
     }
     htmlCtxtUseOptions(ctxt, HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                 HTML_PARSE_NOIMPLIED | HTML_PARSE_RECOVER);
+                                 HTML_PARSE_NOIMPLIED | HTML_PARSE_RECOVER |
+                                 (utf8 ? HTML_PARSE_IGNORE_ENC : 0));
     // In pieces, so that a page stops being read once its table is complete.
     constexpr size_t kPiece = 1 << 16;
     size_t at = 0;

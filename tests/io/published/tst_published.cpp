@@ -10,6 +10,8 @@
 #include "io/published/workbook_table.h"
 #include "io/published/xml_nodes.h"
 
+#include "text/cp1251.h"
+
 #include <QtTest>
 
 #include <fstream>
@@ -54,6 +56,10 @@ TFileReader Files(std::map<std::string, std::string> files, std::string dir = "c
 
 const std::string kGroupsHeader = "group,program,name,category,plan,exams,vacancies_to,source\n";
 
+std::string Cp1251(const std::string& utf8) {
+    return cp::FromUtf8(utf8);
+}
+
 std::string AllFaults(const TImportReport& r) {
     std::string out;
     for (const std::string& f : r.Faults)
@@ -79,6 +85,8 @@ private slots:
     void faults();
     void missingTotalIsTheSum();
     void fileWithHashInItsName();
+    void pageEncodings_data();
+    void pageEncodings();
     void hostileInputStaysBounded();
     void hostileZipBomb();
     void deepNesting();
@@ -312,6 +320,44 @@ void TestPublished::fileWithHashInItsName() {
                                   report),
              FormatReport(report).c_str());
     QCOMPARE(out.Applicants, std::string("code,name,consent,pp\nz,,0,0\n"));
+}
+
+void TestPublished::pageEncodings_data() {
+    QTest::addColumn<std::string>("meta");
+    QTest::addColumn<bool>("cp1251");
+    QTest::addColumn<std::string>("first");
+    const std::string utf8 = "Ёж & Ко";
+    for (const bool cp : {false, true}) {
+        const std::string in = cp ? " in Windows-1251" : " in UTF-8";
+        QTest::newRow(("no declaration" + in).c_str()) << std::string() << cp << utf8;
+        QTest::newRow(("meta charset" + in).c_str())
+            << std::string("<meta charset=\"windows-1251\">") << cp << utf8;
+        QTest::newRow(("http-equiv" + in).c_str())
+            << std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                           "charset=Windows-1251\">")
+            << cp << utf8;
+    }
+    // UTF-8 is read as such whatever the page says; other bytes as it says
+    QTest::newRow("UTF-8 declared KOI8-R")
+        << std::string("<meta charset=\"koi8-r\">") << false << utf8;
+    QTest::newRow("KOI8-R declared")
+        << std::string("<meta charset=\"koi8-r\">") << true << std::string("╗Ф & йН");
+}
+
+void TestPublished::pageEncodings() {
+    QFETCH(std::string, meta);
+    QFETCH(bool, cp1251);
+    QFETCH(std::string, first);
+    const std::string page = "<html><head>" + meta +
+                             "</head><body><h2>Список</h2><table><tr><th>Код</th><th>Сумма<br>"
+                             "баллов</th></tr><tr><td>Ёж &amp; Ко</td><td>1</td></tr></table>";
+    TTable t;
+    std::string fault;
+    QVERIFY(ReadHtmlTable(cp1251 ? Cp1251(page) : page, 1, t, fault));
+    QCOMPARE(t.Rows.size(), size_t(2));
+    QCOMPARE(t.Rows[1].Cells[0], first);
+    if (first == "Ёж & Ко")
+        QCOMPARE(t.Rows[0].Cells, (std::vector<std::string>{"Код", "Сумма баллов"}));
 }
 
 void TestPublished::hostileInputStaysBounded() {
