@@ -4,7 +4,8 @@
 #include "io/csv_in.h"
 #include "io/file_in.h"
 #include "io/import_rows.h"
-#include "konk/processors.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <thread>
 
 // Why cutting at line breaks is safe: with no quote in a file, every line break ends a record,
 // so each part holds whole records, and the line breaks before a part tell the index its
@@ -22,16 +22,12 @@
 
 namespace {
 
-TSplitTuning& Tuning() {
-    static TSplitTuning tuning;
-    return tuning;
-}
-
 std::atomic<size_t> Splits{0};
 
-constexpr size_t kBlock = size_t{256} << 10;    // bytes a part is parsed in
-constexpr size_t kScanBlock = size_t{64} << 10; // bytes a part is scanned in
-constexpr size_t kPartsPerThread = 4;           // parts differ in cost; many even that out
+constexpr size_t kBytesPerThread = size_t{512} << 10; // less is quicker read in one piece
+constexpr size_t kBlock = size_t{256} << 10;          // bytes a part is parsed in
+constexpr size_t kScanBlock = size_t{64} << 10;       // bytes a part is scanned in
+constexpr size_t kPartsPerThread = 4;                 // parts differ in cost; many even that out
 constexpr size_t kNone = SIZE_MAX;
 
 size_t Size(const TSplitInput& in) {
@@ -134,26 +130,6 @@ std::vector<TPart> Ranges(size_t size, size_t count) {
     return parts;
 }
 
-// Calls task(0 .. n - 1), each once, on up to threads threads; false when one threw.
-template <typename F> bool RunTasks(size_t n, unsigned threads, F task) {
-    std::atomic<size_t> next{0};
-    std::atomic<bool> thrown{false};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < n;) {
-            try {
-                task(i);
-            } catch (...) {
-                thrown = true;
-            }
-        }
-    };
-    {
-        const TThreads others(static_cast<unsigned>(std::min<size_t>(threads, n)) - 1, work);
-        work();
-    }
-    return !thrown;
-}
-
 // The records of one part through the row reader of its file; true when they are exactly the
 // rows the part must hold, without a fault.
 template <typename T, typename Read>
@@ -215,25 +191,15 @@ template <typename T> void Release(std::vector<T>& v) {
 
 } // namespace
 
-void SetSplitTuning(const TSplitTuning& tuning) {
-    Tuning() = tuning;
-}
-
 size_t SplitImports() {
     return Splits;
 }
 
-const TSplitTuning& SplitTuning() {
-    return Tuning();
-}
-
 bool ImportSplit(const TSplitInput& a, const TSplitInput& b, std::vector<TMA>& newA,
                  std::vector<TMB>& newB) {
-    const TSplitTuning& tuning = Tuning();
     const size_t sizeA = Size(a), sizeB = Size(b);
-    unsigned threads = tuning.Threads ? tuning.Threads : std::thread::hardware_concurrency();
-    threads = std::min(threads, 16u);
-    if (threads < 2 || sizeA == 0 || sizeB == 0 || sizeA + sizeB < tuning.MinBytes)
+    const unsigned threads = par::ThreadsFor(sizeA + sizeB, kBytesPerThread);
+    if (threads < 2 || sizeA == 0 || sizeB == 0)
         return false;
 
     // Parts in proportion to the sizes, at least one each.
@@ -244,11 +210,10 @@ bool ImportSplit(const TSplitInput& a, const TSplitInput& b, std::vector<TMA>& n
         return i < cutA.size() ? std::pair{&a, &cutA[i]} : std::pair{&b, &cutB[i - cutA.size()]};
     };
     const size_t tasks = cutA.size() + cutB.size();
-    if (!RunTasks(tasks, threads, [&](size_t i) {
-            auto [in, p] = each(i);
-            Scan(*in, *p);
-        }))
-        return false;
+    par::ParallelFor(tasks, threads, [&](size_t i) {
+        auto [in, p] = each(i);
+        Scan(*in, *p);
+    });
     if (!Cut(cutA, sizeA) || !Cut(cutB, sizeB))
         return false;
 
@@ -267,7 +232,7 @@ bool ImportSplit(const TSplitInput& a, const TSplitInput& b, std::vector<TMA>& n
         return false;
     }
     std::vector<char> good(tasks, 0);
-    const bool ran = RunTasks(tasks, threads, [&](size_t i) {
+    auto parse = [&](size_t i) {
         if (i < cutA.size()) {
             const TPart& p = cutA[i];
             good[i] =
@@ -285,8 +250,15 @@ bool ImportSplit(const TSplitInput& a, const TSplitInput& b, std::vector<TMA>& n
                     ReadApplications(csv, f, rowsA, out, part);
                 });
         }
-    });
-    bool ok = ran && std::all_of(good.begin(), good.end(), [](char g) { return g != 0; });
+    };
+    try {
+        par::ParallelFor(tasks, threads, parse);
+    } catch (...) {
+        Release(newA);
+        Release(newB);
+        throw;
+    }
+    bool ok = std::all_of(good.begin(), good.end(), [](char g) { return g != 0; });
     // Each part checked its own abit order; where two parts meet is checked here.
     for (size_t t = 1; ok && t < cutB.size(); ++t) {
         const TPart& p = cutB[t];

@@ -18,18 +18,10 @@ struct TSplitInput {
 };
 
 // True when both files were read without a fault into newA and newB (every Place -1); false,
-// with both left empty, when they must be read in one piece.
+// with both left empty, when they must be read in one piece. A failure of a thread (running
+// out of memory) is rethrown on the caller, both left empty.
 bool ImportSplit(const TSplitInput& applicants, const TSplitInput& applications,
                  std::vector<TMA>& newA, std::vector<TMB>& newB);
 
 // Imports the split way finished (tests see by it which way an import went).
 size_t SplitImports();
-
-// How the work is shared out: threads (0: one per processor, at most 16) and the least size
-// of both files together worth it. Tests make it split small files.
-struct TSplitTuning {
-    unsigned Threads = 0;
-    size_t MinBytes = size_t{1} << 20;
-};
-void SetSplitTuning(const TSplitTuning& tuning);
-const TSplitTuning& SplitTuning();

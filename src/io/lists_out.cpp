@@ -4,12 +4,11 @@
 #include "io/tables.h"
 
 #include "data/model.h"
-#include "konk/processors.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -76,81 +75,18 @@ size_t InUse(const TMC& list) {
     return std::min<size_t>(list.Count, list.Items.size());
 }
 
-unsigned& ForcedWorkers() {
-    static unsigned n = 0;
-    return n;
-}
-
 struct TJob {
     size_t List, From, To;
 };
 
-// Formats the jobs on threads into a ring of buffers and writes them in order from this one;
-// false, with nothing written, when no thread could be started.
-bool WriteInParallel(TCsvOut& out, const std::vector<TJob>& jobs,
-                     const std::vector<std::string>& leads, unsigned threads) {
-    const size_t ring = 2 * size_t{threads};
-    std::vector<std::unique_ptr<TCsvOut>> texts;
-    for (size_t s = 0; s < ring; ++s)
-        texts.push_back(std::make_unique<TCsvOut>(nullptr));
-    std::vector<char> ready(ring, 0);
-    std::mutex m;
-    std::condition_variable done, freed;
-    size_t next = 0, written = 0;
-
-    auto work = [&] {
-        for (;;) {
-            size_t j;
-            {
-                std::unique_lock lock(m);
-                if (next == jobs.size())
-                    return;
-                j = next++;
-                // Its buffer is free once the job a ring before it has gone out.
-                freed.wait(lock, [&] { return j < written + ring; });
-            }
-            TCsvOut& text = *texts[j % ring];
-            text.Clear();
-            const TJob& job = jobs[j];
-            ListRows(text, job.List, leads[job.List], job.From, job.To);
-            {
-                std::lock_guard lock(m);
-                ready[j % ring] = 1;
-            }
-            done.notify_one();
-        }
-    };
-    const TThreads pool(threads, work);
-    if (pool.Started() == 0)
-        return false;
-    for (size_t j = 0; j < jobs.size(); ++j) {
-        {
-            std::unique_lock lock(m);
-            done.wait(lock, [&] { return ready[j % ring] != 0; });
-        }
-        out.Rows(texts[j % ring]->View());
-        {
-            std::lock_guard lock(m);
-            ready[j % ring] = 0;
-            written = j + 1;
-        }
-        freed.notify_all();
-    }
-    return true;
-}
-
 } // namespace
-
-void SetListsWorkers(unsigned n) {
-    ForcedWorkers() = n;
-}
 
 void WriteLists(TCsvOut& out) {
     out.Header("list,code,position,regnom,fio,orig,prior,sumbal,profbal,attbal,lgota,within_plan");
     // Blocks of rows small enough that the ring of them costs little memory, large enough that
     // handing them over costs little time.
     constexpr size_t kJobRows = 2048;
-    constexpr size_t kWorthThreads = size_t{1} << 16; // rows
+    constexpr size_t kRowsPerThread = size_t{1} << 15;
     std::vector<std::string> leads;
     std::vector<TJob> jobs;
     size_t rows = 0;
@@ -161,13 +97,25 @@ void WriteLists(TCsvOut& out) {
             jobs.push_back({k, from, std::min(n, from + kJobRows)});
         rows += n;
     }
-    // The rows go out in order, so a block whose thread waits for a processor holds up all
-    // the others: only as many threads as there are idle processors beside this one.
-    const unsigned forced = ForcedWorkers();
-    const unsigned workers = forced ? forced : IdleProcessors(8, 1);
-    if ((rows >= kWorthThreads || forced) && workers >= 2 &&
-        WriteInParallel(out, jobs, leads, workers))
+    // The rows go out in order: a ring of formatted blocks, two for each thread, a thread
+    // beginning a block only once the block a ring before it has gone out.
+    const unsigned threads = par::ThreadsFor(rows, kRowsPerThread);
+    if (threads < 2) {
+        for (const TJob& job : jobs)
+            ListRows(out, job.List, leads[job.List], job.From, job.To);
         return;
-    for (const TJob& job : jobs)
-        ListRows(out, job.List, leads[job.List], job.From, job.To);
+    }
+    const size_t ring = 2 * size_t{threads};
+    std::vector<std::unique_ptr<TCsvOut>> texts;
+    for (size_t s = 0; s < ring; ++s)
+        texts.push_back(std::make_unique<TCsvOut>(nullptr));
+    par::ParallelOrdered(
+        jobs.size(), threads, ring,
+        [&](size_t j, size_t slot) {
+            TCsvOut& text = *texts[slot];
+            text.Clear();
+            const TJob& job = jobs[j];
+            ListRows(text, job.List, leads[job.List], job.From, job.To);
+        },
+        [&](size_t, size_t slot) { out.Rows(texts[slot]->View()); });
 }

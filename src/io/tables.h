@@ -8,9 +8,6 @@
 
 // Tables of the state after a run.
 void WriteLists(TCsvOut& out);
-// Threads that format the lists table besides the one writing it: n from now on (1 keeps it
-// on one thread; tests force a number), 0 back to as many as idle processors allow.
-void SetListsWorkers(unsigned n);
 void WriteReserve(TCsvOut& out);
 void WriteStats(TCsvOut& out);
 void WritePassing(TCsvOut& out);

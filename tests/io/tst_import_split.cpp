@@ -6,6 +6,7 @@
 #include "data/model.h"
 #include "io/import.h"
 #include "io/import_split.h"
+#include "par/threads.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,7 +76,7 @@ bool WriteFile(const QString& path, const std::string& text) {
 
 // threads 1: in one piece.
 TOutcome Run(const std::string& a, const std::string& b, unsigned threads, bool files) {
-    SetSplitTuning({.Threads = threads, .MinBytes = 0});
+    const par::TForcedThreads forced(threads);
     Mark();
     TOutcome r;
     const size_t before = SplitImports();
@@ -96,7 +97,6 @@ TOutcome Run(const std::string& a, const std::string& b, unsigned threads, bool 
     }
     r.Arrays = Arrays();
     r.Splits = SplitImports() - before;
-    SetSplitTuning({});
     return r;
 }
 
@@ -223,7 +223,7 @@ void TestImportSplit::partsGiveWhatOnePieceGives() {
         QCOMPARE(whole.Splits, size_t(0));
         if (splits)
             QVERIFY2(whole.Ok, whole.Errors.empty() ? "" : whole.Errors[0].c_str());
-        for (unsigned threads : {2u, 3u, 5u, 16u}) {
+        for (unsigned threads : {2u, 3u, 5u, 7u, 16u}) {
             const TOutcome parts = Run(a, b, threads, files);
             QVERIFY2(
                 parts == whole,

@@ -9,6 +9,7 @@
 #include "io/csv_out.h"
 #include "io/tables.h"
 #include "konk/mode.h"
+#include "par/threads.h"
 #include "text/cp1251.h"
 
 #include <QtTest>
@@ -43,10 +44,9 @@ std::string Expected() {
 }
 
 std::string Written(unsigned workers) {
-    SetListsWorkers(workers);
+    const par::TForcedThreads forced(workers);
     TCsvOut out(nullptr);
     WriteLists(out);
-    SetListsWorkers(0);
     return std::string(out.View());
 }
 
@@ -90,12 +90,11 @@ void TestListsOut::lostOutputIsTold() {
     if (!full)
         QSKIP("no /dev/full here");
     for (unsigned workers : {2u, 5u}) {
-        SetListsWorkers(workers);
+        const par::TForcedThreads forced(workers);
         TCsvOut out(full);
         WriteLists(out);
         QVERIFY(!out.Flush());
     }
-    SetListsWorkers(0);
     std::fclose(full);
 }
 

@@ -6,9 +6,7 @@
 #include "dataset/exports.h"
 #include "dataset/folder.h"
 #include "gui/panels/application/apppanel.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/message.h"
-#include "gui/widgets/progressdialog.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/unitmain.h"
@@ -134,9 +132,10 @@ void TFormMain::mOpenClick(QObject*) {
     std::vector<std::string> faults;
     TOutcome outcome;
     {
-        TProgressShown progress(this, W("Чтение данных из папки ") + Quoted(folder) + "...");
+        const TProgress progress =
+            ShowProgress(this, W("Чтение данных из папки ") + Quoted(folder) + "...");
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        outcome = ReadDatasetFolder(LocalPath(folder), data, faults, progress.Progress());
+        outcome = ReadDatasetFolder(LocalPath(folder), data, faults, progress);
         QApplication::restoreOverrideCursor();
     }
     if (outcome == TOutcome::Cancelled)
@@ -173,9 +172,10 @@ void TFormMain::mExportClick(QObject*) {
         return;
     TExportResult result;
     {
-        TProgressShown progress(this, W("Сохранение списков в папку ") + Quoted(folder) + "...");
+        const TProgress progress =
+            ShowProgress(this, W("Сохранение списков в папку ") + Quoted(folder) + "...");
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        result = WriteExports(dir, withRun, progress.Progress());
+        result = WriteExports(dir, withRun, progress);
         QApplication::restoreOverrideCursor();
     }
     switch (result.Outcome) {
