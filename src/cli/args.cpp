@@ -129,6 +129,11 @@ Dataset:
                   from 0 to 4294967295, picks another dataset of the same kind (without it,
                   scale 1 gives the embedded dataset itself)
 
+Today's rules (consent, quota groups, admission without exams; all of it in
+abitron-cli today --help):
+  today COMMAND   demo, convert, lists, passing, enrol, explain, above or diff, over a folder
+                  of today's three files or the built-in day converted
+
 Options:
   --applicants FILE --applications FILE
                   use these files (the formats of the dataset export) instead of the

@@ -97,7 +97,8 @@ int32_t TWhatIf::EndsAt(uint32_t choice, uint32_t above) {
         Arena.clear();
         bool scratch = false;
         for (size_t g = 0; g < groups && !scratch; ++g)
-            scratch = Plan[g] > Base->Plan[g] && Base->Rejected[g];
+            scratch = (Plan[g] > Base->Plan[g] && Base->Rejected[g]) ||
+                      (ScratchOnChange && Plan[g] != Base->Plan[g]);
         if (scratch) {
             at = PlaceFromScratch();
             break;

@@ -24,6 +24,10 @@ public:
     // index choice ranks below exactly above others of its group; -1 when he ends in none.
     int32_t EndsAt(uint32_t choice, uint32_t above);
 
+    // Every round whose plans differ from the kept one's placed from scratch: the slow way,
+    // which the kept rounds make rare, for checks.
+    void AlwaysFromScratch() { ScratchOnChange = true; }
+
     uint32_t Rounds() const { return uint32_t(Kept.size()); }
     uint32_t FromScratch() const { return Scratches; } // runs that fell back
 
@@ -52,6 +56,7 @@ private:
     uint32_t Gen = 0;
     int64_t XAt = -1;
     uint32_t Scratches = 0;
+    bool ScratchOnChange = false;
 };
 
 } // namespace today::detail
