@@ -2,7 +2,7 @@
 
 #include "io/ordered_blocks.h"
 #include "io/today_folder.h"
-#include "konk/processors.h"
+#include "par/threads.h"
 
 #include <algorithm>
 
@@ -134,9 +134,7 @@ void WriteTodayLists(TCsvOut& out, const TData& data, const TRanking& ranking,
         for (uint32_t from = ranking.Start[g]; from < ranking.Start[g + 1]; from += kJobRows)
             jobs.push_back({g, from, std::min(ranking.Start[g + 1], from + kJobRows)});
     }
-    // The rows go out in order, so a block whose thread waits for a processor holds up all
-    // the others: only as many threads as there are idle processors beside this one.
-    const unsigned threads = ranking.Order.size() >= kWorthThreads ? IdleProcessors(8, 1) : 1;
+    const unsigned threads = par::ThreadsFor(ranking.Order.size(), kWorthThreads / 2);
     WriteOrderedBlocks(out, jobs.size(), threads, [&](TCsvOut& text, size_t j) {
         ListRows(text, data, ranking, enrolment, leads[jobs[j].Group], jobs[j]);
     });
