@@ -120,6 +120,16 @@ Options:
                   in the consent view, CODE takes part as if he had given consent
   --help          print this text
 
+Files of a today folder (every one checked completely before anything runs; a fault is told
+as FILE:LINE: fault, the first ten of each file, then how many more):
+  groups.csv        group,program,name,category,plan,exams,vacancies_to
+                    category general, special, separate or target; exams up to 8 names joined
+                    by ";"; vacancies_to empty or the group that receives the unfilled places
+  applicants.csv    code,name,consent,pp
+  applications.csv  code,group,priority,bvi,total,scores
+                    priority 1 to 99; bvi 1 only in a general group; total 0 to 1000; scores
+                    empty or one number 0 to 100 per exam of the group, joined by ";"
+
 Values: plan is the plan after the transfers of unfilled places (passing: plan as published,
 plan_final after them); position counts from 1 over the group's whole list; status is in
 (enrolled here), higher (enrolled at a higher priority), out (taking part, not enrolled here
