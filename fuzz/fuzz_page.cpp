@@ -39,7 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string groups = "group,program,name,category,plan,exams,vacancies_to,source\n"
                                "A,01,P,general,5,Математика;Физика,,p.html#1\n"
                                "B,01,P,special,1,Математика;Физика,A,p.csv\n";
-    auto read = [&](const std::string&, std::string& out, std::string&) {
+    // Every file is the input; no name holds a "#" of its own.
+    auto read = [&](const std::string& name, std::string& out, std::string& fault) {
+        if (name.find('#') != std::string::npos) {
+            fault = name + ": cannot open: No such file or directory";
+            return false;
+        }
         out = bytes;
         return true;
     };
