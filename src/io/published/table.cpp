@@ -1,5 +1,7 @@
 #include "io/published/table.h"
 
+#include "text/utf8.h"
+
 namespace published {
 
 namespace {
@@ -18,6 +20,19 @@ size_t BlankAt(std::string_view s, size_t i) {
 } // namespace
 
 std::string CleanCell(std::string_view s) {
+    // A parser may pass on bytes that are no UTF-8 (a page that lies about its encoding): each
+    // such byte becomes U+FFFD, so that every cell is well-formed whatever the file.
+    std::string fixed;
+    if (!utf8::Valid(s)) {
+        for (size_t i = 0; i < s.size();) {
+            const size_t from = i;
+            if (utf8::Next(s, i) == utf8::kBroken)
+                fixed += "\xEF\xBF\xBD";
+            else
+                fixed.append(s.substr(from, i - from));
+        }
+        s = fixed;
+    }
     std::string out;
     out.reserve(s.size());
     bool blank = false;

@@ -55,7 +55,7 @@ private:
 };
 
 // The text with blanks (space, tab, line breaks, no-break space) run together into one space,
-// none at either end.
+// none at either end, and each byte that is no well-formed UTF-8 as U+FFFD.
 std::string CleanCell(std::string_view utf8);
 
 // The name of a table in messages: "FILE", "FILE#SHEET", "FILE#N".

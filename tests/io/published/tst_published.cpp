@@ -11,6 +11,7 @@
 #include "io/published/xml_nodes.h"
 
 #include "text/cp1251.h"
+#include "text/utf8.h"
 
 #include <QtTest>
 
@@ -337,7 +338,10 @@ void TestPublished::pageEncodings_data() {
                            "charset=Windows-1251\">")
             << cp << utf8;
     }
-    // UTF-8 is read as such whatever the page says; other bytes as it says
+    // UTF-8 is read as such whatever the page says; other bytes as it says; a page that lies
+    // (an empty expectation) gives well-formed UTF-8 all the same
+    QTest::newRow("not UTF-8 declared UTF-8")
+        << std::string("<meta charset=\"utf-8\">") << false << std::string();
     QTest::newRow("UTF-8 declared KOI8-R")
         << std::string("<meta charset=\"koi8-r\">") << false << utf8;
     QTest::newRow("KOI8-R declared")
@@ -353,8 +357,17 @@ void TestPublished::pageEncodings() {
                              "баллов</th></tr><tr><td>Ёж &amp; Ко</td><td>1</td></tr></table>";
     TTable t;
     std::string fault;
-    QVERIFY(ReadHtmlTable(cp1251 ? Cp1251(page) : page, 1, t, fault));
+    std::string bytes = cp1251 ? Cp1251(page) : page;
+    if (first.empty()) {
+        const size_t at = bytes.find("Ёж &amp; Ко");
+        bytes.replace(at, std::string("Ёж &amp; Ко").size(), "\xD0\xA1&\x82\xD0\xB0");
+    }
+    QVERIFY(ReadHtmlTable(bytes, 1, t, fault));
     QCOMPARE(t.Rows.size(), size_t(2));
+    if (first.empty()) {
+        QVERIFY(utf8::Valid(t.Rows[1].Cells[0]));
+        return;
+    }
     QCOMPARE(t.Rows[1].Cells[0], first);
     if (first == "Ёж & Ко")
         QCOMPARE(t.Rows[0].Cells, (std::vector<std::string>{"Код", "Сумма баллов"}));
