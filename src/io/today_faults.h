@@ -31,8 +31,12 @@ public:
         if (Kept_.size() > kShown)
             Kept_.pop_back();
     }
-    // A fault of the whole file (one that cannot be read), told first.
-    void Whole(const std::string& message) { At(0, message); }
+    // The faults found in another part of the same file.
+    void Merge(const TTodayFaults& other) {
+        for (const auto& [line, message] : other.Kept_)
+            At(line, message);
+        Count_ += other.Count_ - other.Kept_.size();
+    }
 
     size_t Count() const { return Count_; }
     const std::string& File() const { return File_; }
@@ -40,8 +44,7 @@ public:
     // The messages, "FILE:LINE: fault", then a line saying how many more there are.
     void Tell(std::vector<std::string>& out) const {
         for (const auto& [line, message] : Kept_)
-            out.push_back(line ? File_ + ":" + std::to_string(line) + ": " + message
-                               : File_ + ": " + message);
+            out.push_back(File_ + ":" + std::to_string(line) + ": " + message);
         if (Count_ > Kept_.size()) {
             const size_t more = Count_ - Kept_.size();
             out.push_back(File_ + ": " + std::to_string(more) +

@@ -1,542 +1,210 @@
 #include "io/today_folder.h"
 
+#include "data/hugepages.h"
 #include "io/csv_in.h"
 #include "io/file_in.h"
-#include "io/name_index.h"
 #include "io/pending_file.h"
-#include "io/shown.h"
-#include "io/today_faults.h"
+#include "io/today_rows.h"
 #include "io/today_tables.h"
-#include "text/utf8.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-using today::TApplicant;
 using today::TApplication;
-using today::TCategory;
 using today::TData;
-using today::TGroup;
 
 namespace {
 
-// A national campaign's applications file is a few hundred MB; rows are counted in 32 bits.
-constexpr size_t kMaxTodayFileBytes = (size_t{4} << 30) - 1;
 constexpr size_t kReadBlock = size_t{4} << 20;
-constexpr uint32_t kMaxPlan = 1000000;
-constexpr uint32_t kMaxTotal = 1000;
-constexpr uint32_t kMaxScore = 100;
-constexpr uint32_t kMaxPriority = 99;
-constexpr size_t kMaxGroupChars = 64, kMaxProgramChars = 32, kMaxNameChars = 300,
-                 kMaxCodeChars = 40;
-// Bytes of the shortest valid rows ("a,,0,0", "a,g,1,0,0,"), with their line breaks: room for
-// as many is reserved, and only the pages filled are ever touched.
-constexpr size_t kShortestApplicant = 7, kShortestApplication = 11;
-
-bool Ascii(std::string_view s) {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-// Characters of well-formed UTF-8: the bytes that begin one.
-size_t Chars(std::string_view s) {
-    size_t n = 0;
-    for (const char c : s)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-// A plain whole number lo..hi: digits only, no sign, no leading zero but in 0 itself.
-bool Number(TTodayFaults& f, size_t line, std::string_view s, const char* name, uint32_t lo,
-            uint32_t hi, uint32_t& v) {
-    if (!s.empty() && s.size() <= 9 && (s[0] != '0' || s.size() == 1)) {
-        uint32_t x = 0;
-        size_t i = 0;
-        while (i < s.size() && static_cast<unsigned char>(s[i] - '0') < 10)
-            x = x * 10 + static_cast<uint32_t>(s[i++] - '0');
-        if (i == s.size() && x >= lo && x <= hi) {
-            v = x;
-            return true;
-        }
-    }
-    const bool digits = !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
-        return static_cast<unsigned char>(c - '0') < 10;
-    });
-    if (!digits)
-        f.At(line, [&] { return std::string(name) + " is not a whole number: " + Shown(s); });
-    else if (s.size() > 1 && s[0] == '0')
-        f.At(line, [&] { return std::string(name) + " " + Shown(s) + " has a leading zero"; });
-    else
-        f.At(line, [&] {
-            return std::string(name) + " " + (s.size() <= 20 ? std::string(s) : Shown(s)) +
-                   " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
-        });
-    return false;
-}
-
-bool Flag(TTodayFaults& f, size_t line, std::string_view s, const char* name, bool& v) {
-    if (s.size() == 1 && (s[0] == '0' || s[0] == '1')) {
-        v = s[0] == '1';
-        return true;
-    }
-    uint32_t x = 0;
-    Number(f, line, s, name, 0, 1, x);
-    return false;
-}
-
-// A text of lo..hi characters in well-formed UTF-8.
-bool Text(TTodayFaults& f, size_t line, std::string_view s, const char* name, size_t lo,
-          size_t hi) {
-    if (!Ascii(s) && !utf8::Valid(s)) {
-        f.At(line, [&] { return std::string(name) + " " + Shown(s) + " is not valid UTF-8"; });
-        return false;
-    }
-    if (s.size() < lo) { // lo is 0 or 1, and no character is shorter than a byte
-        f.At(line, [&] { return std::string(name) + " is empty"; });
-        return false;
-    }
-    if (s.size() > hi) {
-        const size_t n = Chars(s);
-        if (n > hi) {
-            f.At(line, [&] {
-                return std::string(name) + " " + Shown(s) + " has " + std::to_string(n) +
-                       " characters, at most " + std::to_string(hi);
-            });
-            return false;
-        }
-    }
-    return true;
-}
-
-// C0 and C1 controls and DEL, in well-formed UTF-8.
-bool HasControl(std::string_view s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7F)
-            return true;
-        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0)
-            return true;
-    }
-    return false;
-}
-
-// The header line; false (with the fault) when the file cannot be read on.
-bool Header(TCsvIn& in, std::string_view expected, TTodayFaults& f) {
-    const auto r = in.Next();
-    if (r == TCsvIn::TRead::End) {
-        f.At(1, "the file is empty; its first line must be the header \"" + std::string(expected) +
-                    "\"");
-        return false;
-    }
-    if (r == TCsvIn::TRead::Error) {
-        f.At(in.Line(), in.Fault());
-        return false;
-    }
-    std::string found;
-    for (size_t k = 0; k < std::min(in.Count(), TCsvIn::kKeptFields) && found.size() <= 80; ++k)
-        found.append(k ? "," : "").append(in.View(k).substr(0, 81));
-    if (found != expected) {
-        f.At(in.Line(), [&] {
-            return "the header must be \"" + std::string(expected) + "\", not " + Shown(found);
-        });
-        return false;
-    }
-    return true;
-}
-
-// The next data row of fields fields: Record, End, or Error when the quoting is broken (the
-// file cannot be read on). A row of another shape is a fault and skipped.
-enum class TRow { Record, End, Error };
-TRow NextRow(TCsvIn& in, size_t fields, TTodayFaults& f) {
-    for (;;) {
-        const auto r = in.Next();
-        if (r == TCsvIn::TRead::End)
-            return TRow::End;
-        if (r == TCsvIn::TRead::Error) {
-            f.At(in.Line(), in.Fault());
-            return TRow::Error;
-        }
-        if (in.Count() == 1 && in.View(0).empty()) {
-            f.At(in.Line(), "empty line");
-            continue;
-        }
-        if (in.Count() != fields) {
-            f.At(in.Line(), [&] {
-                return std::to_string(in.Count()) + " fields, expected " + std::to_string(fields);
-            });
-            continue;
-        }
-        return TRow::Record;
-    }
-}
-
-// What the checks of the other files need of a group row, good or bad.
-struct TGroupRow {
-    size_t Line = 0;
-    bool IdOk = false;
-    int ExamCount = -1; // -1 when the exams are faulty
-    bool CategoryOk = false;
-    std::string VacanciesTo;
-};
-
-struct TReading {
-    TData Data;
-    std::vector<TGroupRow> GroupRows;   // per group of Data
-    std::vector<size_t> ApplicantLines; // per applicant of Data
-    std::vector<uint8_t> CodeOk;        // per applicant: its code passed its own checks
-    std::vector<uint32_t> ApplicationLines;
-    TNameIndex Groups{0};
-    TNameIndex Codes{0};
-};
-
-void ReadGroups(TCsvIn& in, TTodayFaults& f, TReading& r) {
-    if (!Header(in, kTodayGroupsHeader, f))
-        return;
-    while (NextRow(in, 7, f) == TRow::Record) {
-        const size_t line = in.Line();
-        TGroup g;
-        TGroupRow row;
-        row.Line = line;
-        const std::string_view id = in.View(0), program = in.View(1), name = in.View(2),
-                               category = in.View(3), plan = in.View(4), exams = in.View(5),
-                               to = in.View(6);
-        if (Text(f, line, id, "group", 1, kMaxGroupChars)) {
-            g.Id = id;
-            row.IdOk = true;
-        }
-        if (Text(f, line, program, "program", 1, kMaxProgramChars))
-            g.Program = program;
-        if (Text(f, line, name, "name", 0, kMaxNameChars))
-            g.Name = name;
-        if (today::CategoryFromWord(category, g.Category))
-            row.CategoryOk = true;
-        else
-            f.At(line, [&] {
-                return "category " + Shown(category) +
-                       " is not one of general, special, separate, target";
-            });
-        Number(f, line, plan, "plan", 0, kMaxPlan, g.Plan);
-        if (Text(f, line, exams, "exams", 0, SIZE_MAX)) {
-            bool ok = true;
-            size_t count = 0;
-            for (size_t from = 0; !exams.empty() && from <= exams.size();) {
-                const size_t semi = std::min(exams.find(';', from), exams.size());
-                if (semi == from) {
-                    f.At(line, [&] { return "exams " + Shown(exams) + " holds an empty name"; });
-                    ok = false;
-                    break;
-                }
-                if (++count <= today::kMaxExams)
-                    g.Exams.emplace_back(exams.substr(from, semi - from));
-                from = semi + 1;
-            }
-            if (ok && count > today::kMaxExams) {
-                f.At(line, [&] {
-                    return "exams " + Shown(exams) + " names " + std::to_string(count) +
-                           " exams, at most " + std::to_string(today::kMaxExams);
-                });
-                ok = false;
-            }
-            if (ok)
-                row.ExamCount = static_cast<int>(count);
-        }
-        if (Text(f, line, to, "vacancies_to", 0, kMaxGroupChars))
-            row.VacanciesTo = to;
-        else
-            row.VacanciesTo.clear();
-        r.Data.Groups.push_back(std::move(g));
-        r.GroupRows.push_back(std::move(row));
-    }
-}
-
-// The ids unique, every vacancies_to a group, and no cycle along them.
-void CheckGroups(TTodayFaults& f, TReading& r) {
-    std::vector<TGroup>& groups = r.Data.Groups;
-    const auto id = [&groups](int32_t g) { return std::string_view(groups[g].Id); };
-    r.Groups = TNameIndex(groups.size());
-    for (size_t g = 0; g < groups.size(); ++g) {
-        if (!r.GroupRows[g].IdOk)
-            continue;
-        const int32_t first = r.Groups.Insert(groups[g].Id, static_cast<int32_t>(g), id);
-        if (first >= 0)
-            f.At(r.GroupRows[g].Line, [&] {
-                return "group " + Shown(groups[g].Id) + " is already on line " +
-                       std::to_string(r.GroupRows[first].Line);
-            });
-    }
-    for (size_t g = 0; g < groups.size(); ++g) {
-        const std::string& to = r.GroupRows[g].VacanciesTo;
-        if (to.empty())
-            continue;
-        groups[g].VacanciesTo = r.Groups.Find(to, id);
-        if (groups[g].VacanciesTo < 0)
-            f.At(r.GroupRows[g].Line,
-                 [&] { return "vacancies_to " + Shown(to) + " is no group of the file"; });
-    }
-    // Each chain walked once: 1 on the walk now, 2 done.
-    std::vector<uint8_t> state(groups.size(), 0);
-    std::vector<int32_t> path;
-    for (size_t start = 0; start < groups.size(); ++start) {
-        path.clear();
-        int32_t g = static_cast<int32_t>(start);
-        while (g >= 0 && state[g] == 0) {
-            state[g] = 1;
-            path.push_back(g);
-            g = groups[g].VacanciesTo;
-        }
-        if (g >= 0 && state[g] == 1) {
-            // The cycle is path from g on; it is told at its first line.
-            const auto from = std::find(path.begin(), path.end(), g);
-            const auto first = std::min_element(from, path.end(), [&](int32_t a, int32_t b) {
-                return r.GroupRows[a].Line < r.GroupRows[b].Line;
-            });
-            std::vector<int32_t> cycle(first, path.end());
-            cycle.insert(cycle.end(), from, first);
-            f.At(r.GroupRows[*first].Line, [&] {
-                std::string text;
-                for (size_t k = 0; k <= cycle.size(); ++k) {
-                    if (k == 6 && cycle.size() > 7) {
-                        text += " -> ...";
-                        k = cycle.size() - 1;
-                        continue;
-                    }
-                    text += (k ? " -> " : "") + groups[cycle[k % cycle.size()]].Id;
-                }
-                return "vacancies_to " + Shown(groups[cycle[1 % cycle.size()]].Id) +
-                       " closes a cycle of transfers: " + text;
-            });
-        }
-        for (const int32_t p : path)
-            state[p] = 2;
-    }
-}
-
-void ReadApplicants(TCsvIn& in, TTodayFaults& f, TReading& r) {
-    if (!Header(in, kTodayApplicantsHeader, f))
-        return;
-    while (NextRow(in, 4, f) == TRow::Record) {
-        const size_t line = in.Line();
-        TApplicant a;
-        const std::string_view code = in.View(0), name = in.View(1);
-        bool codeOk = Text(f, line, code, "code", 1, kMaxCodeChars);
-        if (codeOk && HasControl(code)) {
-            f.At(line, [&] { return "code " + Shown(code) + " holds a control character"; });
-            codeOk = false;
-        }
-        if (codeOk)
-            a.Code = code;
-        if (Text(f, line, name, "name", 0, SIZE_MAX))
-            a.Name = name;
-        Flag(f, line, in.View(2), "consent", a.Consent);
-        Flag(f, line, in.View(3), "pp", a.Pp);
-        r.Data.Applicants.push_back(std::move(a));
-        r.ApplicantLines.push_back(line);
-        r.CodeOk.push_back(codeOk);
-    }
-}
-
-void CheckCodes(TTodayFaults& f, TReading& r) {
-    const std::vector<TApplicant>& all = r.Data.Applicants;
-    const auto code = [&all](int32_t a) { return std::string_view(all[a].Code); };
-    r.Codes = TNameIndex(all.size());
-    // A block of codes at a time: their slots are fetched from memory together, before any
-    // is written.
-    constexpr size_t kBlock = 64;
-    uint32_t hashes[kBlock];
-    for (size_t from = 0; from < all.size(); from += kBlock) {
-        const size_t to = std::min(all.size(), from + kBlock);
-        for (size_t a = from; a < to; ++a)
-            r.Codes.Prefetch(hashes[a - from] = TNameIndex::Hash(all[a].Code));
-        for (size_t a = from; a < to; ++a) {
-            if (!r.CodeOk[a])
-                continue;
-            const int32_t first =
-                r.Codes.Insert(all[a].Code, hashes[a - from], static_cast<int32_t>(a), code);
-            if (first >= 0)
-                f.At(r.ApplicantLines[a], [&] {
-                    return "code " + Shown(all[a].Code) + " is already on line " +
-                           std::to_string(r.ApplicantLines[first]);
-                });
-        }
-    }
-}
-
-// The scores of an application to group g: empty, or as many as its exams.
-bool Scores(TTodayFaults& f, size_t line, std::string_view s, const TReading& r, int32_t g,
-            TApplication& b) {
-    if (s.empty())
-        return true;
-    size_t count = 1 + static_cast<size_t>(std::count(s.begin(), s.end(), ';'));
-    const int want = g >= 0 ? r.GroupRows[g].ExamCount : -1;
-    if ((want >= 0 && count != static_cast<size_t>(want)) || count > today::kMaxExams) {
-        f.At(line, [&] {
-            std::string text = "scores " + Shown(s) + " holds " + std::to_string(count) +
-                               (count == 1 ? " number" : " numbers");
-            if (want >= 0)
-                text += "; group " + Shown(r.Data.Groups[g].Id) + " has " + std::to_string(want) +
-                        (want == 1 ? " exam" : " exams");
-            else
-                text += ", at most " + std::to_string(today::kMaxExams);
-            return text;
-        });
-        return false;
-    }
-    bool ok = true;
-    size_t k = 0;
-    for (size_t from = 0; from <= s.size(); ++k) {
-        const size_t semi = std::min(s.find(';', from), s.size());
-        uint32_t v = 0;
-        if (Number(f, line, s.substr(from, semi - from), "score", 0, kMaxScore, v))
-            b.Scores[k] = static_cast<uint8_t>(v);
-        else
-            ok = false;
-        from = semi + 1;
-    }
-    b.ScoreCount = static_cast<uint8_t>(count);
-    return ok;
-}
-
-void ReadApplications(TCsvIn& in, TTodayFaults& f, TReading& r, const std::string& groupsName,
-                      const std::string& applicantsName) {
-    if (!Header(in, kTodayApplicationsHeader, f))
-        return;
-    const std::vector<TApplicant>& applicants = r.Data.Applicants;
-    const std::vector<TGroup>& groups = r.Data.Groups;
-    const auto code = [&applicants](int32_t a) { return std::string_view(applicants[a].Code); };
-    const auto id = [&groups](int32_t g) { return std::string_view(groups[g].Id); };
-    const int32_t applicantCount = static_cast<int32_t>(applicants.size());
-    int32_t last = -1; // the applicant of the row before: his rows mostly stand together
-    while (NextRow(in, 6, f) == TRow::Record) {
-        const size_t line = in.Line();
-        const std::string_view c = in.View(0), g = in.View(1);
-        TApplication b;
-        bool ok = true;
-        if (last >= 0 && applicants[last].Code == c)
-            b.Applicant = last;
-        else if (last + 1 < applicantCount && applicants[last + 1].Code == c && r.CodeOk[last + 1])
-            b.Applicant = last + 1;
-        else
-            b.Applicant = r.Codes.Find(c, code);
-        if (b.Applicant < 0) {
-            f.At(line,
-                 [&] { return "code " + Shown(c) + " is no applicant of " + applicantsName; });
-            ok = false;
-        } else {
-            last = b.Applicant;
-        }
-        b.Group = r.Groups.Find(g, id);
-        if (b.Group < 0) {
-            f.At(line, [&] { return "group " + Shown(g) + " is no group of " + groupsName; });
-            ok = false;
-        }
-        uint32_t priority = 0, total = 0;
-        if (Number(f, line, in.View(2), "priority", 1, kMaxPriority, priority))
-            b.Priority = static_cast<uint8_t>(priority);
-        else
-            ok = false;
-        if (!Flag(f, line, in.View(3), "bvi", b.Bvi))
-            ok = false;
-        else if (b.Bvi && b.Group >= 0 && r.GroupRows[b.Group].CategoryOk &&
-                 groups[b.Group].Category != TCategory::General) {
-            f.At(line, [&] {
-                return "bvi 1 in group " + Shown(g) + ", which is " +
-                       today::CategoryWord(groups[b.Group].Category) +
-                       ": only a general group admits without exams";
-            });
-            ok = false;
-        }
-        if (Number(f, line, in.View(4), "total", 0, kMaxTotal, total))
-            b.Total = static_cast<uint16_t>(total);
-        else
-            ok = false;
-        if (!Scores(f, line, in.View(5), r, b.Group, b))
-            ok = false;
-        if (!ok)
-            continue;
-        r.Data.Applications.push_back(b);
-        r.ApplicationLines.push_back(static_cast<uint32_t>(line));
-    }
-}
-
-// One application per applicant and group, and one per applicant and priority.
-void CheckApplicantsChoices(TTodayFaults& f, TReading& r) {
-    const std::vector<TApplication>& apps = r.Data.Applications;
-    const size_t n = r.Data.Applicants.size();
-    std::vector<uint32_t> start(n + 1, 0);
-    for (const TApplication& b : apps)
-        ++start[b.Applicant + 1];
-    for (size_t a = 0; a < n; ++a)
-        start[a + 1] += start[a];
-    std::vector<uint32_t> rows(apps.size()), fill(start.begin(), start.end() - 1);
-    for (size_t k = 0; k < apps.size(); ++k)
-        rows[fill[apps[k].Applicant]++] = static_cast<uint32_t>(k);
-    std::vector<uint32_t> byPriority(kMaxPriority + 1, UINT32_MAX), sorted;
-    for (size_t a = 0; a < n; ++a) {
-        const uint32_t* const from = rows.data() + start[a];
-        const uint32_t* const to = rows.data() + start[a + 1];
-        for (const uint32_t* k = from; k < to; ++k) { // in file order
-            const TApplication& b = apps[*k];
-            uint32_t& first = byPriority[b.Priority];
-            if (first == UINT32_MAX)
-                first = *k;
-            else
-                f.At(r.ApplicationLines[*k], [&] {
-                    return "priority " + std::to_string(b.Priority) + " of code " +
-                           Shown(r.Data.Applicants[a].Code) + " is already on line " +
-                           std::to_string(r.ApplicationLines[first]);
-                });
-        }
-        for (const uint32_t* k = from; k < to; ++k)
-            byPriority[apps[*k].Priority] = UINT32_MAX;
-        if (to - from < 2)
-            continue;
-        // By group, then in file order; an applicant has a few applications.
-        sorted.assign(from, to);
-        std::sort(sorted.begin(), sorted.end(), [&](uint32_t x, uint32_t y) {
-            return apps[x].Group != apps[y].Group ? apps[x].Group < apps[y].Group : x < y;
-        });
-        for (size_t k = 1; k < sorted.size(); ++k) {
-            size_t j = k;
-            while (j > 0 && apps[sorted[j - 1]].Group == apps[sorted[k]].Group)
-                --j;
-            if (j == k)
-                continue;
-            const uint32_t first = sorted[j], again = sorted[k];
-            f.At(r.ApplicationLines[again], [&] {
-                return "code " + Shown(r.Data.Applicants[a].Code) + " already applies to group " +
-                       Shown(r.Data.Groups[apps[again].Group].Id) + " on line " +
-                       std::to_string(r.ApplicationLines[first]);
-            });
-        }
-    }
-}
+constexpr size_t kPartBlock = size_t{256} << 10;    // bytes a part is parsed in
+constexpr size_t kScanBlock = size_t{64} << 10;     // bytes a part is scanned in
+constexpr size_t kBytesPerThread = size_t{4} << 20; // the least share of a thread
+constexpr size_t kPartsPerThread = 4;               // parts differ in cost; many even that out
+constexpr size_t kNone = SIZE_MAX;
 
 size_t LineBreaks(std::string_view text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// The three files read and checked; groups and applicants are read before the applications
-// that refer to them.
-bool Read(TCsvIn& groups, TCsvIn& applicants, TCsvIn& applications, const TTodayTexts& names,
-          size_t applicantRows, size_t applicationRows, TData& data,
-          std::vector<std::string>& faults) {
-    TTodayFaults fg(names.GroupsName), fa(names.ApplicantsName), fb(names.ApplicationsName);
-    TReading r;
-    ReadGroups(groups, fg, r);
-    CheckGroups(fg, r);
-    r.Data.Applicants.reserve(applicantRows);
-    r.ApplicantLines.reserve(applicantRows);
-    r.CodeOk.reserve(applicantRows);
-    ReadApplicants(applicants, fa, r);
-    CheckCodes(fa, r);
-    r.Data.Applications.reserve(applicationRows);
-    r.ApplicationLines.reserve(applicationRows);
-    ReadApplications(applications, fb, r, names.GroupsName, names.ApplicantsName);
-    CheckApplicantsChoices(fb, r);
+// The readers of the rows of the two large files, as the parts call them.
+void ReadApplicantRows(TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
+                       TTodaySink<today::TApplicant>& out) {
+    ReadTodayApplicantRows(in, header, lineBase, f, out);
+}
+auto ApplicationRows(const TTodayReading& r) {
+    return [&r](TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
+                TTodaySink<TApplication>& out) {
+        ReadTodayApplications(in, header, lineBase, f, r, out);
+    };
+}
+
+// The rows of a file in one piece.
+template <typename T, typename ReadRows>
+void ReadWhole(TCsvIn& in, TTodayFaults& f, std::vector<T>& rows, std::vector<uint32_t>& lines,
+               size_t room, ReadRows read) {
+    rows.reserve(room);
+    HugePages(rows); // read all over by the ranking and the tables
+    lines.reserve(room);
+    TTodaySink<T> sink(rows, lines);
+    read(in, true, 0, f, sink);
+}
+
+// A cut of a regular file: first the range scanned for line breaks, then its whole lines
+// [Begin, End) parsed on a thread of their own.
+struct TPart {
+    size_t Lo = 0, Hi = 0;
+    size_t Breaks = 0;         // line breaks in [Lo, Hi)
+    size_t FirstBreak = kNone; // where the first of them stands
+    bool Quote = false;
+    bool Failed = false;
+
+    size_t Begin = 0, End = 0;
+    size_t LinesBefore = 0; // line breaks before Begin
+    size_t Room = 0;        // rows it may hold: its lines
+};
+
+void Scan(const TFileIn& file, TPart& p) {
+    char block[kScanBlock];
+    for (size_t at = p.Lo; at < p.Hi;) {
+        const size_t want = std::min(sizeof block, p.Hi - at);
+        if (file.ReadAt(block, want, at) != static_cast<long long>(want)) {
+            p.Failed = true;
+            return;
+        }
+        if (std::memchr(block, '"', want))
+            p.Quote = true;
+        for (const char *c = block, *e = block + want;
+             (c = static_cast<const char*>(std::memchr(c, '\n', e - c))) != nullptr; ++c) {
+            if (p.FirstBreak == kNone)
+                p.FirstBreak = at + static_cast<size_t>(c - block);
+            ++p.Breaks;
+        }
+        at += want;
+    }
+}
+
+// Why cutting at line breaks is safe: with no quote in the file every line break ends a
+// record, so each part holds whole records, and the breaks before a part tell its lines.
+// False when the file must be read in one piece.
+bool Cut(const TFileIn& file, unsigned threads, std::vector<TPart>& parts) {
+    const size_t size = file.SizeHint();
+    parts.assign(size_t{threads} * kPartsPerThread, {});
+    for (size_t t = 0; t < parts.size(); ++t) {
+        parts[t].Lo = size * t / parts.size();
+        parts[t].Hi = size * (t + 1) / parts.size();
+    }
+    par::ParallelFor(parts.size(), threads, [&](size_t t) { Scan(file, parts[t]); });
+    size_t before = 0;
+    for (size_t t = 0; t < parts.size(); ++t) {
+        if (parts[t].Quote || parts[t].Failed)
+            return false;
+        // A part begins after the first line break at or behind its range's start.
+        if (t == 0) {
+            parts[t].Begin = 0;
+        } else {
+            size_t u = t;
+            size_t breaks = before;
+            while (u < parts.size() && parts[u].FirstBreak == kNone)
+                breaks += parts[u++].Breaks;
+            parts[t].Begin = u < parts.size() ? parts[u].FirstBreak + 1 : size;
+            parts[t].LinesBefore = u < parts.size() ? breaks + 1 : 0;
+        }
+        before += parts[t].Breaks;
+    }
+    const bool openEnd = size > 0 && [&] {
+        char last = 0;
+        return file.ReadAt(&last, 1, size - 1) == 1 && last != '\n';
+    }();
+    for (size_t t = 0; t < parts.size(); ++t) {
+        TPart& p = parts[t];
+        p.End = t + 1 < parts.size() ? parts[t + 1].Begin : size;
+        if (p.Begin >= p.End) {
+            p.End = p.Begin; // nothing of its own
+            continue;
+        }
+        const size_t next =
+            t + 1 < parts.size() && parts[t + 1].Begin < size ? parts[t + 1].LinesBefore : before;
+        p.Room = next - p.LinesBefore + (p.End == size && openEnd ? 1 : 0);
+    }
+    return true;
+}
+
+// The rows of a large regular file parsed in parts on several threads, each part into its own
+// room of the rows, its faults kept apart and merged in the order of the parts. False, with
+// nothing kept, when the file must be read in one piece.
+template <typename T, typename ReadRows>
+bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
+               std::vector<uint32_t>& lines, ReadRows read) {
+    const unsigned threads = par::ThreadsFor(file.SizeHint(), kBytesPerThread);
+    std::vector<TPart> parts;
+    if (threads < 2 || !file.Regular() || !Cut(file, threads, parts))
+        return false;
+    size_t room = 0;
+    std::vector<size_t> first(parts.size());
+    for (size_t t = 0; t < parts.size(); ++t) {
+        first[t] = room;
+        room += parts[t].Room;
+    }
+    rows.reserve(room);
+    HugePages(rows);
+    rows.resize(room);
+    lines.resize(room);
+    std::vector<size_t> got(parts.size(), 0);
+    std::vector<TTodayFaults> faults(parts.size(), TTodayFaults(f.File()));
+    std::atomic<bool> readFault{false};
+    par::ParallelFor(parts.size(), threads, [&](size_t t) {
+        const TPart& p = parts[t];
+        if (p.Begin == p.End)
+            return;
+        size_t at = p.Begin;
+        TCsvIn in(
+            [&](char* to, size_t want) -> size_t {
+                want = std::min(want, p.End - at);
+                if (want == 0)
+                    return 0;
+                if (file.ReadAt(to, want, at) != static_cast<long long>(want)) {
+                    readFault = true;
+                    return 0;
+                }
+                at += want;
+                return want;
+            },
+            kPartBlock, kMaxTodayFileBytes + 1);
+        if (t > 0)
+            in.KeepBom();
+        TTodaySink<T> sink(rows.data() + first[t], lines.data() + first[t], p.Room);
+        read(in, t == 0, p.LinesBefore, faults[t], sink);
+        got[t] = sink.Count();
+    });
+    if (readFault) {
+        rows.clear();
+        lines.clear();
+        return false;
+    }
+    // Rows a fault left out leave gaps: the rows close up.
+    size_t n = 0;
+    for (size_t t = 0; t < parts.size(); ++t) {
+        if (n != first[t]) {
+            std::move(rows.begin() + first[t], rows.begin() + first[t] + got[t], rows.begin() + n);
+            std::move(lines.begin() + first[t], lines.begin() + first[t] + got[t],
+                      lines.begin() + n);
+        }
+        n += got[t];
+        f.Merge(faults[t]);
+    }
+    rows.resize(n);
+    lines.resize(n);
+    return true;
+}
+
+// What the three files hold, or the faults.
+bool Finish(TTodayReading& r, TTodayFaults& fg, TTodayFaults& fa, TTodayFaults& fb, TData& data,
+            std::vector<std::string>& faults) {
     fg.Tell(faults);
     fa.Tell(faults);
     fb.Tell(faults);
@@ -549,49 +217,74 @@ bool Read(TCsvIn& groups, TCsvIn& applicants, TCsvIn& applications, const TToday
 } // namespace
 
 bool ParseTodayTexts(const TTodayTexts& texts, TData& data, std::vector<std::string>& faults) {
+    TTodayFaults fg(texts.GroupsName), fa(texts.ApplicantsName), fb(texts.ApplicationsName);
+    TTodayReading r;
+    r.GroupsName = texts.GroupsName;
+    r.ApplicantsName = texts.ApplicantsName;
     TCsvIn groups(texts.Groups), applicants(texts.Applicants), applications(texts.Applications);
-    return Read(groups, applicants, applications, texts, LineBreaks(texts.Applicants),
-                std::min(LineBreaks(texts.Applications),
-                         texts.Applications.size() / kShortestApplication + 1),
-                data, faults);
+    ReadTodayGroups(groups, fg, r);
+    ReadWhole(applicants, fa, r.Data.Applicants, r.ApplicantLines, LineBreaks(texts.Applicants),
+              ReadApplicantRows);
+    CheckTodayCodes(fa, r);
+    std::vector<uint32_t> lines;
+    ReadWhole(applications, fb, r.Data.Applications, lines,
+              std::min(LineBreaks(texts.Applications),
+                       texts.Applications.size() / kShortestTodayApplication + 1),
+              ApplicationRows(r));
+    CheckTodayChoices(fb, r, lines);
+    return Finish(r, fg, fa, fb, data, faults);
 }
 
 bool ReadTodayFolder(const std::string& dir, TData& data, std::vector<std::string>& faults) {
     const std::filesystem::path base(dir);
-    TTodayTexts names;
-    names.GroupsName = (base / kTodayGroupsFile).string();
-    names.ApplicantsName = (base / kTodayApplicantsFile).string();
-    names.ApplicationsName = (base / kTodayApplicationsFile).string();
+    TTodayReading r;
+    r.GroupsName = (base / kTodayGroupsFile).string();
+    r.ApplicantsName = (base / kTodayApplicantsFile).string();
+    std::string applicationsName = (base / kTodayApplicationsFile).string();
     TFileIn groupsFile, applicantsFile, applicationsFile;
     bool opened = true;
-    for (auto [file, name] : {std::pair{&groupsFile, &names.GroupsName},
-                              std::pair{&applicantsFile, &names.ApplicantsName},
-                              std::pair{&applicationsFile, &names.ApplicationsName}})
+    for (auto [file, name] :
+         {std::pair{&groupsFile, &r.GroupsName}, std::pair{&applicantsFile, &r.ApplicantsName},
+          std::pair{&applicationsFile, &applicationsName}})
         if (!file->Open(*name, kMaxTodayFileBytes)) {
             faults.push_back(file->Error());
             opened = false;
         }
     if (!opened)
         return false;
+    TTodayFaults fg(r.GroupsName), fa(r.ApplicantsName), fb(applicationsName);
     // Each file is parsed as it is read, never held whole.
     const auto source = [](TFileIn& file) {
         return [&file](char* to, size_t room) { return file.Read(to, room); };
     };
-    TCsvIn groups(source(groupsFile), kReadBlock, kMaxTodayFileBytes + 1),
-        applicants(source(applicantsFile), kReadBlock, kMaxTodayFileBytes + 1),
-        applications(source(applicationsFile), kReadBlock, kMaxTodayFileBytes + 1);
-    std::vector<std::string> found;
-    const bool ok = Read(groups, applicants, applications, names,
-                         applicantsFile.SizeHint() / kShortestApplicant + 1,
-                         applicationsFile.SizeHint() / kShortestApplication + 1, data, found);
+    {
+        TCsvIn in(source(groupsFile), kReadBlock, kMaxTodayFileBytes + 1);
+        ReadTodayGroups(in, fg, r);
+    }
+    // The applicants and the applications in parts on threads where they are large enough,
+    // else (or where a part cannot be read) in one piece.
+    if (!ReadSplit(applicantsFile, fa, r.Data.Applicants, r.ApplicantLines, ReadApplicantRows)) {
+        fa = TTodayFaults(r.ApplicantsName);
+        TCsvIn in(source(applicantsFile), kReadBlock, kMaxTodayFileBytes + 1);
+        ReadWhole(in, fa, r.Data.Applicants, r.ApplicantLines,
+                  applicantsFile.SizeHint() / kShortestTodayApplicant + 1, ReadApplicantRows);
+    }
+    CheckTodayCodes(fa, r);
+    std::vector<uint32_t> lines;
+    if (!ReadSplit(applicationsFile, fb, r.Data.Applications, lines, ApplicationRows(r))) {
+        fb = TTodayFaults(applicationsName);
+        TCsvIn in(source(applicationsFile), kReadBlock, kMaxTodayFileBytes + 1);
+        ReadWhole(in, fb, r.Data.Applications, lines,
+                  applicationsFile.SizeHint() / kShortestTodayApplication + 1, ApplicationRows(r));
+    }
+    CheckTodayChoices(fb, r, lines);
     // A file that could not be read to its end is the one fault told.
     for (const TFileIn* file : {&groupsFile, &applicantsFile, &applicationsFile})
         if (file->Failed()) {
             faults.push_back(file->Error());
             return false;
         }
-    faults.insert(faults.end(), found.begin(), found.end());
-    return ok;
+    return Finish(r, fg, fa, fb, data, faults);
 }
 
 bool WriteTodayFolder(const std::string& dir, const TData& data, std::FILE* err) {

@@ -1,10 +1,11 @@
 #include "io/today_tables.h"
 
-#include "io/ordered_blocks.h"
 #include "io/today_folder.h"
+#include "par/parallel.h"
 #include "par/threads.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <string_view>
 
@@ -126,7 +127,7 @@ void WriteTodayLists(TCsvOut& out, const TData& data, const TRanking& ranking,
     // Blocks of rows small enough that the ring of them costs little memory, large enough that
     // handing them over costs little time.
     constexpr uint32_t kJobRows = 2048;
-    constexpr size_t kWorthThreads = size_t{1} << 16; // rows
+    constexpr size_t kRowsPerThread = size_t{1} << 15;
     std::vector<std::string> leads;
     std::vector<TListJob> jobs;
     for (size_t g = 0; g < data.Groups.size(); ++g) {
@@ -134,10 +135,26 @@ void WriteTodayLists(TCsvOut& out, const TData& data, const TRanking& ranking,
         for (uint32_t from = ranking.Start[g]; from < ranking.Start[g + 1]; from += kJobRows)
             jobs.push_back({g, from, std::min(ranking.Start[g + 1], from + kJobRows)});
     }
-    const unsigned threads = par::ThreadsFor(ranking.Order.size(), kWorthThreads / 2);
-    WriteOrderedBlocks(out, jobs.size(), threads, [&](TCsvOut& text, size_t j) {
-        ListRows(text, data, ranking, enrolment, leads[jobs[j].Group], jobs[j]);
-    });
+    // The rows go out in order: a ring of formatted blocks, two for each thread, a thread
+    // beginning a block only once the block a ring before it has gone out.
+    const unsigned threads = par::ThreadsFor(ranking.Order.size(), kRowsPerThread);
+    if (threads < 2) {
+        for (const TListJob& job : jobs)
+            ListRows(out, data, ranking, enrolment, leads[job.Group], job);
+        return;
+    }
+    const size_t ring = 2 * size_t{threads};
+    std::vector<std::unique_ptr<TCsvOut>> texts;
+    for (size_t s = 0; s < ring; ++s)
+        texts.push_back(std::make_unique<TCsvOut>(nullptr));
+    par::ParallelOrdered(
+        jobs.size(), threads, ring,
+        [&](size_t j, size_t slot) {
+            TCsvOut& text = *texts[slot];
+            text.Clear();
+            ListRows(text, data, ranking, enrolment, leads[jobs[j].Group], jobs[j]);
+        },
+        [&](size_t, size_t slot) { out.Rows(texts[slot]->View()); });
 }
 
 void WriteTodayPassing(TCsvOut& out, const TData& data, const TEnrolment& enrolment) {

@@ -86,7 +86,7 @@ std::vector<TStanding> Explain(const TData& data, const TRanking& ranking,
             // Out: the least total that places him here or higher, then the least above it
             // that fails again. Placed: the least total above his own that fails. Both run
             // once per distinct rank the totals give.
-            const bool placedNow = s.Status != TStatus::Out;
+            const bool placedNow = s.Status == TStatus::In || s.Status == TStatus::Higher;
             const uint32_t choice = i - first;
             bool placed = placedNow;
             uint32_t lastAbove = s.Position - 1;

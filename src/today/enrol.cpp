@@ -14,14 +14,16 @@ bool TakesPart(const TData& data, const TRunOptions& options, int32_t applicant)
 }
 
 TEnrolment Enrol(const TData& data, const TRanking& ranking, const TRunOptions& options) {
-    const TChoices c = BuildChoices(data, ranking);
     const size_t groups = data.Groups.size();
     TPlacement p;
     p.Plan.resize(groups);
     for (size_t g = 0; g < groups; ++g)
         p.Plan[g] = data.Groups[g].Plan;
     TEnrolment e;
-    e.Rounds = PlaceRounds(c, Starts(data, c, options), p, [](const TPlacement&) {});
+    {
+        const TChoices c = BuildChoices(data, ranking, options);
+        e.Rounds = PlaceRounds(c, p, [](const TPlacement&) {});
+    }
 
     e.FinalPlan.resize(groups);
     for (size_t g = 0; g < groups; ++g)

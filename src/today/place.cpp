@@ -35,25 +35,16 @@ void DropCycles(std::vector<int32_t>& to) {
 
 } // namespace
 
-TChoices BuildChoices(const TData& data, const TRanking& ranking) {
+TChoices BuildChoices(const TData& data, const TRanking& ranking, const TRunOptions& options,
+                      int32_t without) {
     TChoices c;
-    const size_t applicants = data.Applicants.size();
-    c.List.resize(ranking.ByApplicant.size() + applicants);
-    c.First.resize(applicants);
-    for (size_t a = 0; a < applicants; ++a) {
-        uint32_t k = uint32_t(ranking.ApplicantStart[a] + a);
-        c.First[a] = k;
-        for (uint32_t i = ranking.ApplicantStart[a]; i < ranking.ApplicantStart[a + 1]; ++i) {
-            const int32_t app = ranking.ByApplicant[i];
-            c.List[k++] = {uint32_t(data.Applications[size_t(app)].Group),
-                           2 * (ranking.Position[size_t(app)] - 1) + 1};
-        }
-        c.List[k] = {};
-    }
-    c.Size.resize(data.Groups.size());
+    c.Data = &data;
+    c.Ranking = &ranking;
+    c.Part.resize(data.Applicants.size());
+    for (size_t a = 0; a < data.Applicants.size(); ++a)
+        c.Part[a] = int32_t(a) != without && TakesPart(data, options, int32_t(a));
     c.VacanciesTo.resize(data.Groups.size());
     for (size_t g = 0; g < data.Groups.size(); ++g) {
-        c.Size[g] = ranking.Start[g + 1] - ranking.Start[g];
         const int32_t to = data.Groups[g].VacanciesTo;
         c.VacanciesTo[g] = to >= 0 && size_t(to) < data.Groups.size() ? to : -1;
     }
@@ -61,36 +52,26 @@ TChoices BuildChoices(const TData& data, const TRanking& ranking) {
     return c;
 }
 
-std::vector<uint32_t> Starts(const TData& data, const TChoices& c, const TRunOptions& options,
-                             int32_t without) {
-    std::vector<uint32_t> starts;
-    starts.reserve(data.Applicants.size());
-    for (size_t a = 0; a < data.Applicants.size(); ++a)
-        if (int32_t(a) != without && TakesPart(data, options, int32_t(a)))
-            starts.push_back(c.First[a]);
-    return starts;
-}
-
-void Place(const TChoices& c, const std::vector<uint32_t>& starts, TPlacement& p) {
+void Place(const TChoices& c, TPlacement& p) {
     const size_t groups = p.Plan.size();
     p.Off.resize(groups + 1);
     p.Off[0] = 0;
     for (size_t g = 0; g < groups; ++g)
-        p.Off[g + 1] = p.Off[g] + uint32_t(std::min<uint64_t>(p.Plan[g], c.Size[g]));
+        p.Off[g + 1] = p.Off[g] + uint32_t(std::min<uint64_t>(p.Plan[g], c.Size(g)));
     p.Heap.resize(p.Off[groups]);
     p.Count.assign(groups, 0);
     p.Rejected.assign(groups, 0);
-    const TChoice* list = c.List.data();
+    const TRanking& r = *c.Ranking;
     uint32_t* count = p.Count.data();
     const uint64_t* plan = p.Plan.data();
-    for (uint32_t k : starts) {
+    for (size_t a = 0; a < c.Part.size(); ++a) {
+        if (!c.Part[a])
+            continue;
+        uint32_t k = r.ApplicantStart[a], end = r.ApplicantStart[a + 1];
         // The rejection chain of one applicant: whoever is displaced proposes on at once.
-        for (;;) {
-            const TChoice ch = list[k];
-            if (ch.Group == kEnd)
-                break;
-            const uint32_t g = ch.Group;
-            const uint64_t e = Entry(ch.Rank, k);
+        while (k < end) {
+            const uint32_t g = c.GroupOf(k);
+            const uint64_t e = Entry(c.RankAt(k), k);
             TRawHeap h{p.Heap.data() + p.Off[g]};
             uint32_t& n = count[g];
             // A group receives each of its applications at most once, so n stays below its
@@ -102,7 +83,9 @@ void Place(const TChoices& c, const std::vector<uint32_t>& starts, TPlacement& p
             }
             p.Rejected[g] = 1;
             if (n > 0 && e < h.P[0]) {
-                k = ChoiceOf(h.P[0]) + 1;
+                k = ChoiceOf(h.P[0]);
+                end = c.EndOf(k);
+                ++k;
                 h.P[0] = e;
                 HeapSiftDown(h, n, 0);
                 continue;

@@ -1,7 +1,7 @@
 #pragma once
-// The placement under the enrolment and its what-if runs: every applicant's choices as one flat
-// array, deferred acceptance into a heap per group whose root is the lowest entry it holds, and
-// the transfers of unfilled places between placements.
+// The placement under the enrolment and its what-if runs: deferred acceptance over the ranking's
+// arrays into a heap per group whose root is the lowest entry it holds, and the transfers of
+// unfilled places between placements.
 #include "today/enrol.h"
 
 #include <cstdint>
@@ -9,16 +9,9 @@
 
 namespace today::detail {
 
-inline constexpr uint32_t kEnd = UINT32_MAX;
-
-struct TChoice {
-    uint32_t Group = kEnd; // kEnd closes an applicant's list
-    // 2 × the 0-based position in the group + 1: odd, so that a changed total can be ranked
-    // between two others with an even value. The smaller ranks above.
-    uint32_t Rank = 0;
-};
-
-// A held entry: the rank above the choice, so that the larger entry is the lower one.
+// A held entry: the rank above the choice, so that the larger entry is the lower one. A rank
+// is 2 × the 0-based position in the group + 1: odd, so that a changed total can be ranked
+// between two others with an even value. A choice indexes the ranking's ByApplicant.
 inline uint64_t Entry(uint32_t rank, uint32_t choice) {
     return uint64_t(rank) << 32 | choice;
 }
@@ -29,14 +22,35 @@ inline uint32_t RankOf(uint64_t entry) {
     return uint32_t(entry >> 32);
 }
 
+inline constexpr uint32_t kNoChoice = UINT32_MAX;
+
+// What a placement reads: the campaign, its ranking, the applicants taking part, and the
+// transfer graph.
 struct TChoices {
-    // Applicant a's choices in priority order at List[First[a] ..], closed by a kEnd entry.
-    std::vector<TChoice> List;
-    std::vector<uint32_t> First;      // per applicant
-    std::vector<uint32_t> Size;       // per group: its applications, the most it can hold
-    std::vector<int32_t> VacanciesTo; // per group
+    const TData* Data = nullptr;
+    const TRanking* Ranking = nullptr;
+    std::vector<uint8_t> Part;        // per applicant: takes part
+    std::vector<int32_t> VacanciesTo; // per group, cycles dropped
+    // One choice may rank otherwise than its application's position says (the what-if runs).
+    uint32_t Changed = kNoChoice;
+    uint32_t ChangedRank = 0;
+
+    uint32_t GroupOf(uint32_t k) const {
+        return uint32_t(Data->Applications[size_t(Ranking->ByApplicant[k])].Group);
+    }
+    uint32_t RankAt(uint32_t k) const {
+        return k == Changed ? ChangedRank
+                            : 2 * Ranking->Position[size_t(Ranking->ByApplicant[k])] - 1;
+    }
+    // The end of the list of the applicant whose choice k is.
+    uint32_t EndOf(uint32_t k) const {
+        const int32_t a = Data->Applications[size_t(Ranking->ByApplicant[k])].Applicant;
+        return Ranking->ApplicantStart[size_t(a) + 1];
+    }
+    uint32_t Size(size_t g) const { return Ranking->Start[g + 1] - Ranking->Start[g]; }
 };
-TChoices BuildChoices(const TData& data, const TRanking& ranking);
+TChoices BuildChoices(const TData& data, const TRanking& ranking, const TRunOptions& options,
+                      int32_t without = -1);
 
 // The application of a held entry of group g.
 inline int32_t ApplicationOf(const TRanking& ranking, uint32_t g, uint64_t entry) {
@@ -52,8 +66,8 @@ struct TPlacement {
     std::vector<uint8_t> Rejected; // per group: 1 when it turned a proposal away
 };
 
-// Deferred acceptance of the applicants whose first choices are starts, with p.Plan.
-void Place(const TChoices& c, const std::vector<uint32_t>& starts, TPlacement& p);
+// Deferred acceptance of the applicants taking part, with p.Plan.
+void Place(const TChoices& c, TPlacement& p);
 
 // Every group with unfilled places and a receiver, in groups order, gives them away to it.
 // False when no place moves.
@@ -62,12 +76,10 @@ bool Transfer(const std::vector<int32_t>& vacanciesTo, const std::vector<uint32_
 
 // Placements and transfers until no place moves, from p.Plan; after each placement
 // onRound(p) sees it. The number of placements.
-template <class OnRound>
-uint32_t PlaceRounds(const TChoices& c, const std::vector<uint32_t>& starts, TPlacement& p,
-                     OnRound onRound) {
+template <class OnRound> uint32_t PlaceRounds(const TChoices& c, TPlacement& p, OnRound onRound) {
     uint32_t rounds = 0;
     for (;;) {
-        Place(c, starts, p);
+        Place(c, p);
         ++rounds;
         onRound(p);
         std::vector<uint64_t> next = p.Plan;
@@ -76,10 +88,6 @@ uint32_t PlaceRounds(const TChoices& c, const std::vector<uint32_t>& starts, TPl
         p.Plan = std::move(next);
     }
 }
-
-// The first choice of each applicant taking part, in applicants order.
-std::vector<uint32_t> Starts(const TData& data, const TChoices& c, const TRunOptions& options,
-                             int32_t without = -1);
 
 // Max-heap steps over any storage with Get(i) and Set(i, v).
 template <class H> void HeapPush(H& h, uint32_t n, uint64_t e) {

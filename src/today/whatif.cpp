@@ -7,17 +7,14 @@ namespace today::detail {
 
 TWhatIf::TWhatIf(const TData& data, const TRanking& ranking, const TRunOptions& options,
                  int32_t applicant)
-    : C(BuildChoices(data, ranking)) {
-    XFirst = C.First[size_t(applicant)];
-    XEnd = XFirst + (ranking.ApplicantStart[size_t(applicant) + 1] -
-                     ranking.ApplicantStart[size_t(applicant)]);
-    StartsWith = Starts(data, C, options);
-    const std::vector<uint32_t> without = Starts(data, C, options, applicant);
+    : C(BuildChoices(data, ranking, options, applicant)), Applicant(applicant) {
+    XFirst = ranking.ApplicantStart[size_t(applicant)];
+    XEnd = ranking.ApplicantStart[size_t(applicant) + 1];
     TPlacement p;
     p.Plan.resize(data.Groups.size());
     for (size_t g = 0; g < data.Groups.size(); ++g)
         p.Plan[g] = data.Groups[g].Plan;
-    PlaceRounds(C, without, p, [&](const TPlacement& round) { Kept.push_back(round); });
+    PlaceRounds(C, p, [&](const TPlacement& round) { Kept.push_back(round); });
     Stamp.assign(data.Groups.size(), 0);
     OwnOff.resize(data.Groups.size());
     OwnCount.resize(data.Groups.size());
@@ -26,7 +23,7 @@ TWhatIf::TWhatIf(const TData& data, const TRanking& ranking, const TRunOptions& 
 uint64_t* TWhatIf::Own(uint32_t g) {
     if (Stamp[g] != Gen) {
         const uint32_t n = Base->Count[g];
-        const uint64_t room = std::max<uint64_t>(n, std::min<uint64_t>(Plan[g], C.Size[g]));
+        const uint64_t room = std::max<uint64_t>(n, std::min<uint64_t>(Plan[g], C.Size(g)));
         OwnOff[g] = uint32_t(Arena.size());
         OwnCount[g] = n;
         Arena.resize(Arena.size() + room);
@@ -37,14 +34,11 @@ uint64_t* TWhatIf::Own(uint32_t g) {
     return Arena.data() + OwnOff[g];
 }
 
-void TWhatIf::Chain(uint32_t k) {
+void TWhatIf::Chain(uint32_t k, uint32_t end) {
     auto his = [&](uint32_t choice) { return choice >= XFirst && choice < XEnd; };
-    for (;;) {
-        const TChoice ch = C.List[k];
-        if (ch.Group == kEnd)
-            return;
-        const uint32_t g = ch.Group;
-        const uint64_t e = Entry(ch.Rank, k);
+    while (k < end) {
+        const uint32_t g = C.GroupOf(k);
+        const uint64_t e = Entry(C.RankAt(k), k);
         const uint32_t n = CountOf(g);
         if (n < Plan[g]) {
             TRawHeap h{Own(g)};
@@ -61,9 +55,11 @@ void TWhatIf::Chain(uint32_t k) {
             HeapSiftDown(h, n, 0);
             if (his(k))
                 XAt = k;
-            if (his(ChoiceOf(out)))
+            k = ChoiceOf(out);
+            if (his(k))
                 XAt = -1;
-            k = ChoiceOf(out) + 1;
+            end = C.EndOf(k);
+            ++k;
             continue;
         }
         ++k;
@@ -74,9 +70,11 @@ int64_t TWhatIf::PlaceFromScratch() {
     ++Scratches;
     TPlacement p;
     p.Plan = Plan;
-    PlaceRounds(C, StartsWith, p, [](const TPlacement&) {});
+    C.Part[size_t(Applicant)] = 1;
+    PlaceRounds(C, p, [](const TPlacement&) {});
+    C.Part[size_t(Applicant)] = 0;
     for (uint32_t k = XFirst; k < XEnd; ++k) {
-        const uint32_t g = C.List[k].Group;
+        const uint32_t g = C.GroupOf(k);
         for (uint32_t i = p.Off[g]; i < p.Off[g] + p.Count[g]; ++i)
             if (ChoiceOf(p.Heap[i]) == k)
                 return k;
@@ -85,9 +83,8 @@ int64_t TWhatIf::PlaceFromScratch() {
 }
 
 int32_t TWhatIf::EndsAt(uint32_t choice, uint32_t above) {
-    const uint32_t kx = XFirst + choice;
-    const uint32_t saved = C.List[kx].Rank;
-    C.List[kx].Rank = 2 * above; // between the others' odd ranks
+    C.Changed = XFirst + choice;
+    C.ChangedRank = 2 * above; // between the others' odd ranks
     Plan = Kept.front().Plan;
     const size_t groups = Plan.size();
     int64_t at = -1;
@@ -111,10 +108,10 @@ int32_t TWhatIf::EndsAt(uint32_t choice, uint32_t above) {
                 h.P[0] = h.P[n];
                 OwnCount[g] = n;
                 HeapSiftDown(h, n, 0);
-                Chain(ChoiceOf(out) + 1);
+                Chain(ChoiceOf(out) + 1, C.EndOf(ChoiceOf(out)));
             }
         XAt = -1;
-        Chain(XFirst);
+        Chain(XFirst, XEnd);
         Counts.resize(groups);
         for (uint32_t g = 0; g < groups; ++g)
             Counts[g] = CountOf(g);
@@ -125,7 +122,7 @@ int32_t TWhatIf::EndsAt(uint32_t choice, uint32_t above) {
         }
         Plan = std::move(next);
     }
-    C.List[kx].Rank = saved;
+    C.Changed = kNoChoice;
     return at < 0 ? -1 : int32_t(at - XFirst);
 }
 

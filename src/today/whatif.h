@@ -39,13 +39,13 @@ private:
         return Stamp[g] == Gen ? Arena[OwnOff[g]] : Base->Heap[Base->Off[g]];
     }
     uint64_t* Own(uint32_t g);
-    void Chain(uint32_t k);
+    void Chain(uint32_t k, uint32_t end);
     int64_t PlaceFromScratch();
 
-    TChoices C;
-    std::vector<uint32_t> StartsWith; // everyone taking part, he included
-    std::vector<TPlacement> Kept;     // the rounds without him
-    uint32_t XFirst = 0, XEnd = 0;    // his choices
+    TChoices C;                    // without him
+    int32_t Applicant;
+    std::vector<TPlacement> Kept;  // the rounds without him
+    uint32_t XFirst = 0, XEnd = 0; // his choices
 
     // The run in progress: its plans, the kept round it continues and its own group copies.
     std::vector<uint64_t> Plan;

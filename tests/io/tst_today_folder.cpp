@@ -1,6 +1,7 @@
 // Today folders: every check of the three files with its exact message, all or nothing, the
 // files written and read back.
 #include "io/today_folder.h"
+#include "par/threads.h"
 
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private slots:
     void bomAndCrLfAreAccepted();
     void folderIsWrittenAndReadBack();
     void missingFilesAreNamed();
+    void partsOnThreadsReadAsOnePiece_data();
+    void partsOnThreadsReadAsOnePiece();
 };
 
 void TestTodayFolder::goodFolderGivesTheRecords() {
@@ -393,6 +396,89 @@ void TestTodayFolder::missingFilesAreNamed() {
     QCOMPARE(faults.size(), size_t(1));
     QCOMPARE(faults[0], dir + "/applicants.csv:4: code \"A1\" is already on line 2");
     std::filesystem::remove_all(dir);
+}
+
+// A folder of many applications, read in parts on threads and in one piece: the same records
+// and the same messages, whatever the edits.
+void TestTodayFolder::partsOnThreadsReadAsOnePiece_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("good") << "";
+    QTest::newRow("no last line break") << "open end";
+    QTest::newRow("BOM and CR LF") << "crlf";
+    QTest::newRow("faults everywhere") << "faults";
+    QTest::newRow("a quote") << "quote";
+    QTest::newRow("an applicant apart") << "apart";
+}
+
+void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
+    QFETCH(QString, edit);
+    std::string a = kApplicants, b = "code,group,priority,bvi,total,scores\n";
+    for (int k = 0; k < 3000; ++k) {
+        const std::string code = std::string("C").append(std::to_string(k));
+        a += code + ",n,1,0\n";
+        b +=
+            code + ",G1," + std::to_string(1 + k % 3) + ",0," + std::to_string(k % 1000) + ",1;2\n";
+        if (edit == "faults" && k % 401 == 7)
+            a += code + ",n,2,0\n";
+        if (edit == "faults" && k % 397 == 5)
+            b += code + ",G1," + (k % 2 ? "1" : "x") + ",0,1,1;2\n";
+        if (edit == "faults" && k == 2000)
+            b += "\n";
+        if (edit == "apart" && k == 1500)
+            b += "C7,T1,7,0,5,\nC9,G1,3,0,5,1;2\n";
+    }
+    if (edit == "quote")
+        b += "\"C1\",T1,9,0,5,\n";
+    if (edit == "open end")
+        b.pop_back();
+    std::string g = kGroups;
+    if (edit == "crlf") {
+        for (std::string* t : {&g, &a, &b}) {
+            std::string out = "\xEF\xBB\xBF";
+            for (const char c : *t)
+                out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            *t = out;
+        }
+    }
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("today-parts-" + std::to_string(::getpid())))
+            .string();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/groups.csv", std::ios::binary) << g;
+    std::ofstream(dir + "/applicants.csv", std::ios::binary) << a;
+    std::ofstream(dir + "/applications.csv", std::ios::binary) << b;
+    today::TData whole, parts;
+    std::vector<std::string> wholeFaults, partFaults;
+    bool wholeOk, partsOk;
+    {
+        const par::TForcedThreads one(1);
+        wholeOk = ReadTodayFolder(dir, whole, wholeFaults);
+    }
+    {
+        const par::TForcedThreads several(5);
+        partsOk = ReadTodayFolder(dir, parts, partFaults);
+    }
+    std::filesystem::remove_all(dir);
+    QCOMPARE(partsOk, wholeOk);
+    QCOMPARE(wholeOk, edit != "faults" && edit != "apart");
+    QCOMPARE(partFaults, wholeFaults);
+    QCOMPARE(parts.Applicants.size(), whole.Applicants.size());
+    for (size_t k = 0; k < whole.Applicants.size(); ++k)
+        QCOMPARE(parts.Applicants[k].Code, whole.Applicants[k].Code);
+    QCOMPARE(parts.Applications.size(), whole.Applications.size());
+    for (size_t k = 0; k < whole.Applications.size(); ++k) {
+        QCOMPARE(parts.Applications[k].Applicant, whole.Applications[k].Applicant);
+        QCOMPARE(parts.Applications[k].Total, whole.Applications[k].Total);
+        QCOMPARE(parts.Applications[k].Priority, whole.Applications[k].Priority);
+    }
+    if (wholeOk)
+        QCOMPARE(whole.Applications.size(), size_t(3000 + (edit == "quote")));
+    if (edit == "faults") // both files' faults, the first ten of each by line
+        QCOMPARE(wholeFaults.size(), size_t(21));
+    if (edit == "apart")
+        QCOMPARE(wholeFaults.back(),
+                 dir + "/applications.csv:1504: code \"C9\" already applies to group \"G1\" on "
+                       "line 11");
 }
 
 QTEST_APPLESS_MAIN(TestTodayFolder)
