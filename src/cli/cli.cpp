@@ -18,6 +18,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,9 +51,7 @@ bool Prepare(const TArgs& args, std::FILE* err) {
     return false;
 }
 
-} // namespace
-
-int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* err) {
+int RunCommand(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* err) {
     TArgs args;
     std::string fault;
     if (!ParseArgs(argv, args, fault))
@@ -111,4 +112,18 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
         break;
     }
     return out.Flush() ? 0 : OutputFault(err);
+}
+
+} // namespace
+
+// Memory that runs out (in the import, a run, a table's buffers) stops the command with a
+// status of its own. A table goes out only after the run, so standard output then stays
+// empty; synth's unfinished files are removed as the stack unwinds.
+int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* err) {
+    try {
+        return RunCommand(argv, outFile, err);
+    } catch (const std::bad_alloc&) {
+        std::fputs("abitron-cli: not enough memory\n", err);
+        return 3;
+    }
 }

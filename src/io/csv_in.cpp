@@ -58,12 +58,23 @@ void TCsvIn::Keep(std::string_view field) {
     ++Count_;
 }
 
+TCsvIn::TStep TCsvIn::TooLong() {
+    Count_ = 0;
+    Overlong_ = true;
+    Fault_ = "a line is longer than " + std::to_string(kMaxRecordBytes >> 10) + " KiB";
+    return TStep::Error;
+}
+
 TCsvIn::TStep TCsvIn::Parse() {
     Count_ = 0;
     RecordLine_ = Line_;
     const char* const d = Data_.data();
     const size_t n = Data_.size();
     size_t p = Pos_;
+    // Whether a record that reaches end (the byte at which it ends, or at which a fault in it
+    // shows) is too long. The same answer whether the data are in memory or read in blocks,
+    // since blocks run out only at bytes the parse has not yet reached.
+    auto tooLong = [&](size_t end) { return end - Pos_ > kMaxRecordBytes; };
     size_t line = Line_;
     for (;;) {
         if (p < n && d[p] == '"') {
@@ -75,6 +86,8 @@ TCsvIn::TStep TCsvIn::Parse() {
                 if (!q) {
                     if (!AtEnd_)
                         return TStep::More;
+                    if (tooLong(n))
+                        return TooLong();
                     Fault_ = "a quoted field is not closed";
                     return TStep::Error;
                 }
@@ -101,6 +114,8 @@ TCsvIn::TStep TCsvIn::Parse() {
                     ++p;
             }
             if (p < n && d[p] != Sep_ && d[p] != '\n') {
+                if (tooLong(p))
+                    return TooLong();
                 Fault_ = Sep_ == ','
                              ? "a quoted field is followed by text before the next comma"
                              : "a quoted field is followed by text before the next separator";
@@ -142,6 +157,8 @@ TCsvIn::TStep TCsvIn::Parse() {
             if ((e == n || d[e] == '\n') && !raw.empty() && raw.back() == '\r')
                 raw.remove_suffix(1);
             if (quote) {
+                if (tooLong(e))
+                    return TooLong();
                 Fault_ = "a quote inside a field that does not begin with one";
                 return TStep::Error;
             }
@@ -149,11 +166,15 @@ TCsvIn::TStep TCsvIn::Parse() {
             p = e;
         }
         if (p >= n) {
+            if (tooLong(p))
+                return TooLong();
             Pos_ = p;
             Line_ = line;
             return TStep::Record;
         }
         if (d[p] == '\n') {
+            if (tooLong(p))
+                return TooLong();
             Pos_ = p + 1;
             Line_ = line + 1;
             return TStep::Record;
@@ -183,6 +204,11 @@ TCsvIn::TRead TCsvIn::Next() {
         case TStep::Error:
             return TRead::Error;
         case TStep::More:
+            // The record goes on beyond all that is held.
+            if (Data_.size() - Pos_ > kMaxRecordBytes) {
+                TooLong();
+                return TRead::Error;
+            }
             Refill();
             break;
         }

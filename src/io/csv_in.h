@@ -47,11 +47,14 @@ public:
     // Fields kept per record; those beyond are counted but not kept, so that a line of
     // millions of commas costs no more memory than its own bytes.
     static constexpr size_t kKeptFields = 64;
+    // No valid record comes near this length: a longer one is a fault as soon as the reader
+    // has passed the bound, so that no input makes it hold more than about a block.
+    static constexpr size_t kMaxRecordBytes = size_t{64} << 10;
 
     enum class TRead { Record, End, Error };
     // Reads the next record. Record: Field(0) .. Field(Count() - 1) hold it (at most
-    // kKeptFields of them). Error: the data breaks the quoting rules (Fault() says how);
-    // reading cannot go on.
+    // kKeptFields of them). Error: the data breaks the quoting rules or a record is longer
+    // than kMaxRecordBytes (Fault() says how); reading cannot go on.
     TRead Next();
 
     size_t Count() const { return Count_; }
@@ -61,6 +64,8 @@ public:
     // Line (from 1) on which the record just read begins.
     size_t Line() const { return RecordLine_; }
     const std::string& Fault() const { return Fault_; }
+    // Whether reading stopped at a record longer than kMaxRecordBytes.
+    bool Overlong() const { return Overlong_; }
 
 private:
     enum class TStep { Record, Error, More };
@@ -70,6 +75,7 @@ private:
     // Keeps the unread part of the block, reads more behind it; false at the end.
     bool Refill();
     void Keep(std::string_view field);
+    TStep TooLong();
 
     std::string_view Data_;
     size_t Pos_ = 0;
@@ -93,4 +99,5 @@ private:
     std::vector<std::string> Unquoted_;
     size_t Count_ = 0;
     std::string Fault_;
+    bool Overlong_ = false;
 };

@@ -35,6 +35,11 @@ constexpr size_t kReadBlock = size_t{4} << 20;
 
 // Reads the rest of a file that parsing left unread (after a fault that ends it), when only
 // reading shows whether it is too large or cannot be read: a regular file's size is known.
+// The block to read f in: a small regular file whole, with the byte that shows its end.
+size_t BlockFor(const TFileIn& f) {
+    return f.Regular() ? std::min(kReadBlock, f.SizeHint() + 1) : kReadBlock;
+}
+
 void Drain(TFileIn& f) {
     if (f.Regular() || f.Failed())
         return;
@@ -118,52 +123,65 @@ bool ImportDataset(const std::string& applicantsPath, const std::string& applica
         errors.push_back(fileB.Error());
         return false;
     }
+    std::vector<TMA> newA;
+    std::vector<TMB> newB;
+    if (!ImportDatasetFiles(fileA, fileB, newA, newB, errors))
+        return false;
+    MA = std::move(newA);
+    MB = std::move(newB);
+    return true;
+}
+
+bool ImportDatasetFiles(TFileIn& fileA, TFileIn& fileB, std::vector<TMA>& newA,
+                        std::vector<TMB>& newB, std::vector<std::string>& errors) {
+    newA.clear();
+    newB.clear();
     const size_t before = errors.size();
     auto refused = [&](const TFileIn& f) {
         errors.resize(before);
         errors.push_back(f.Error());
+        newA = {};
+        newB = {};
         return false;
     };
-
-    std::vector<TMA> newA;
-    std::vector<TMB> newB;
     if (fileA.Regular() && fileB.Regular() &&
-        ImportSplit({.Text = {}, .File = &fileA}, {.Text = {}, .File = &fileB}, newA, newB)) {
-        MA = std::move(newA);
-        MB = std::move(newB);
+        ImportSplit({.Text = {}, .File = &fileA}, {.Text = {}, .File = &fileB}, newA, newB))
         return true;
-    }
 
     // Room for every row the size allows; the pages never filled are never touched.
     newA.reserve(fileA.SizeHint() / kShortestApplicant);
     HugePages(newA);
-    TFaults faultsA(applicantsPath, errors);
+    TFaults faultsA(fileA.Name(), errors);
     int64_t rowsA = 0;
     {
-        TCsvIn in([&](char* to, size_t room) { return fileA.Read(to, room); }, kReadBlock,
+        TCsvIn in([&](char* to, size_t room) { return fileA.Read(to, room); }, BlockFor(fileA),
                   kMaxFileBytes + 1);
         TRowSink<TMA> sink(newA);
         ReadApplicants(in, faultsA, sink, {}, rowsA);
+        // A line past the bound is a fault of its own: the rest is not worth reading.
+        if (!in.Overlong())
+            Drain(fileA);
     }
-    Drain(fileA);
     if (fileA.Failed())
         return refused(fileA);
 
     newB.reserve(fileB.SizeHint() / kShortestApplication);
     HugePages(newB);
-    TFaults faultsB(applicationsPath, errors);
+    TFaults faultsB(fileB.Name(), errors);
     {
-        TCsvIn in([&](char* to, size_t room) { return fileB.Read(to, room); }, kReadBlock,
+        TCsvIn in([&](char* to, size_t room) { return fileB.Read(to, room); }, BlockFor(fileB),
                   kMaxFileBytes + 1);
         TRowSink<TMB> sink(newB);
         ReadApplications(in, faultsB, rowsA, sink, {});
+        if (!in.Overlong())
+            Drain(fileB);
     }
-    Drain(fileB);
     if (fileB.Failed())
         return refused(fileB);
-    if (faultsA.Count() || faultsB.Count())
+    if (faultsA.Count() || faultsB.Count()) {
+        newA = {};
+        newB = {};
         return false;
-    MA = std::move(newA);
-    MB = std::move(newB);
+    }
     return true;
 }

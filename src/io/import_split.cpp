@@ -161,7 +161,7 @@ bool ParsePart(const TSplitInput& in, const TPart& p, bool first, T* rows, Read 
                 at += want;
                 return want;
             },
-            kBlock, kMaxFileBytes + 1);
+            std::min(kBlock, p.End - p.Begin + 1), kMaxFileBytes + 1);
         run(csv);
     } else {
         TCsvIn csv(in.Text.substr(p.Begin, p.End - p.Begin));

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ public:
     // Writes one table; false with the fault on err.
     template <typename Writer> bool Write(Writer write, std::FILE* err) {
         std::FILE* f = std::fopen(Temp_.c_str(), "wb");
+        if (!f && errno == ENOMEM)
+            throw std::bad_alloc(); // told as memory running out anywhere else
         if (!f) {
             std::fprintf(err, "abitron-cli: %s: cannot create: %s\n", Path_.c_str(),
                          std::strerror(errno));

@@ -4,7 +4,9 @@
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "io/file_in.h"
 #include "io/import.h"
+#include "io/import_rows.h"
 #include "io/import_split.h"
 #include "par/threads.h"
 
@@ -131,6 +133,7 @@ private slots:
     void partsGiveWhatOnePieceGives();
     void faultsAtEveryLineOfASmallDataset();
     void randomFaultsAreToldAlike();
+    void growingFileReadAsOpened();
 };
 
 void TestImportSplit::initTestCase() {
@@ -209,6 +212,15 @@ void TestImportSplit::partsGiveWhatOnePieceGives_data() {
     });
     row("a name Windows-1251 cannot hold", false,
         [](std::string& a, std::string&) { SetField(a, 100, 2, "\xE4\xB8\x80"); });
+    row("a long name within the line bound", true,
+        [](std::string& a, std::string&) { SetField(a, 300, 2, std::string(65'000, 'x')); });
+    row("a line past the bound", false,
+        [](std::string& a, std::string&) { SetField(a, 300, 2, std::string(70'000, 'x')); });
+    row("a quoted line past the bound", false, [](std::string&, std::string& b) {
+        SetField(b, 30, 5, '"' + std::string(70'000, '1') + '"');
+    });
+    row("an unclosed quote past the bound", false,
+        [](std::string& a, std::string&) { a += '"' + std::string(70'000, 'x'); });
     row("a bad header", false, [](std::string& a, std::string&) { a[2] = 'X'; });
     row("a bad header in the second file", false, [](std::string&, std::string& b) { b[0] = 'X'; });
 }
@@ -307,6 +319,36 @@ void TestImportSplit::randomFaultsAreToldAlike() {
         QVERIFY2(parts == whole, qPrintable(QString("trial %1").arg(trial)));
     }
     QVERIFY(faulty > 200); // the damage mostly shows
+}
+
+// Rows written behind a file after it was opened are not read, however many threads read it:
+// both ways read the size seen at the opening.
+void TestImportSplit::growingFileReadAsOpened() {
+    const auto [a, b] = Dataset(3000, 11);
+    const TOutcome opened = Run(a, b, 1, false);
+    QVERIFY(opened.Ok);
+    const auto [moreA, moreB] = Dataset(3500, 11); // the same rows and more behind them
+    for (unsigned threads : {1u, 16u}) {
+        QTemporaryDir dir;
+        const QString pa = dir.filePath("a.csv"), pb = dir.filePath("b.csv");
+        QVERIFY(WriteFile(pa, a) && WriteFile(pb, b));
+        TFileIn fa, fb;
+        QVERIFY(fa.Open(pa.toStdString(), kMaxFileBytes));
+        QVERIFY(fb.Open(pb.toStdString(), kMaxFileBytes));
+        QVERIFY(WriteFile(pa, moreA) && WriteFile(pb, moreB));
+        const par::TForcedThreads forced(threads);
+        const size_t before = SplitImports();
+        TOutcome r;
+        std::vector<TMA> newA;
+        std::vector<TMB> newB;
+        r.Ok = ImportDatasetFiles(fa, fb, newA, newB, r.Errors);
+        r.Splits = SplitImports() - before;
+        QCOMPARE(r.Splits, size_t(threads > 1 ? 1 : 0));
+        MA = std::move(newA);
+        MB = std::move(newB);
+        r.Arrays = Arrays();
+        QVERIFY2(r == opened, qPrintable(QString("threads %1").arg(threads)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImportSplit)

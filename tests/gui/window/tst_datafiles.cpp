@@ -285,9 +285,9 @@ private slots:
         QTest::addColumn<QStringList>("said"); // parts of the message
         const QByteArray a(kApplicants), b(kApplications);
         QTest::newRow("no applicants.csv")
-            << QByteArray() << b << QStringList{"applicants.csv", "no such file"};
+            << QByteArray() << b << QStringList{Qs("applicants.csv: в папке нет такого файла")};
         QTest::newRow("no applications.csv")
-            << a << QByteArray() << QStringList{"applications.csv", "no such file"};
+            << a << QByteArray() << QStringList{Qs("applications.csv: в папке нет такого файла")};
         QByteArray badPrior = b;
         badPrior.replace("3,2,1,25,260,90", "3,2,9,25,260,90");
         QTest::newRow("a bad line")
