@@ -374,7 +374,8 @@ void TestPublished::pageEncodings() {
 }
 
 void TestPublished::hostileInputStaysBounded() {
-    // A row of ten million columns keeps its first columns only, in every reader.
+    // A row of ten million columns: CSV refuses a line that long, a page keeps its first
+    // columns only.
     const size_t wide = 10000000;
     {
         std::string csv = "Код,Сумма,Приоритет";
@@ -382,9 +383,8 @@ void TestPublished::hostileInputStaysBounded() {
         csv += "\nc,1,2\n";
         TTable t;
         std::string fault;
-        QVERIFY2(ReadCsvTable(csv, t, fault), fault.c_str());
-        QCOMPARE(t.Rows.size(), size_t(2));
-        QCOMPARE(t.Rows[0].Cells.size(), size_t(3));
+        QVERIFY(!ReadCsvTable(csv, t, fault));
+        QCOMPARE(fault, std::string("line 1: a line is longer than 64 KiB"));
     }
     {
         std::string html = "<table><tr><td>Код<td>Сумма";
