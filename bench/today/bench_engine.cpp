@@ -30,8 +30,8 @@ TData Campaign(int scale, uint32_t seed) {
     auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto chance = [&](double p) { return std::bernoulli_distribution(p)(rng); };
     TData d;
-    std::vector<int32_t> general;  // per programme
-    std::vector<int32_t> special;  // per programme, or -1
+    std::vector<int32_t> general; // per programme
+    std::vector<int32_t> special; // per programme, or -1
     std::vector<uint32_t> weight;
     for (int p = 0; p < 46; ++p) {
         const std::string code = std::to_string(140100 + p);
@@ -52,8 +52,8 @@ TData Campaign(int scale, uint32_t seed) {
             general.push_back(add(code + " Цел.:target", TCategory::Target, plan, -1));
             special.push_back(-1);
         } else {
-            const int32_t g = add(code + ":general", TCategory::General, plan - 2 * (plan / 10),
-                                  -1);
+            const int32_t g =
+                add(code + ":general", TCategory::General, plan - 2 * (plan / 10), -1);
             general.push_back(g);
             special.push_back(add(code + ":special", TCategory::Special, plan / 10, g));
             add(code + ":separate", TCategory::Separate, plan / 10, g);
@@ -180,8 +180,8 @@ int main(int argc, char** argv) {
     uint32_t in = 0;
     for (int32_t x : e.Enrolled)
         in += x >= 0;
-    std::printf("Enrol                %8.1f ms  (%u placements, %u enrolled)\n", enrolMs,
-                e.Rounds, in);
+    std::printf("Enrol                %8.1f ms  (%u placements, %u enrolled)\n", enrolMs, e.Rounds,
+                in);
     t = Clock::now();
     const TEnrolment all = Enrol(d, r, {TView::All, -1});
     std::printf("Enrol, all view      %8.1f ms  (%u placements)\n", Ms(t), all.Rounds);

@@ -142,7 +142,9 @@ above needed_total that fails again (expected empty); came_above the codes ranke
 that were not before, joined by "/". Empty fields mean none.
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line, a bad input file
-(the message names the file and the line) or an unknown code or group (the message names it).
+(the message names the file and the line) or an unknown code or group (the message names it);
+3 not enough memory ("abitron-cli: not enough memory" on standard error, nothing on standard
+output, no file left by demo or convert).
 )";
 }
 

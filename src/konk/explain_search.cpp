@@ -34,12 +34,9 @@
 #include "konk/explain.h"
 #include "konk/konk.h"
 #include "konk/mode.h"
+#include "konk/passing_edge.h"
 
 namespace {
-
-uint32_t InUse(const TMC& l) {
-    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
-}
 
 // The fill of a run without the sort: the sort only orders the entries, and the outcome below
 // does not depend on their order.
@@ -91,7 +88,7 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool reru
     TOutcome o;
     if (l.Plan == 0)
         return o;
-    const uint32_t n = InUse(l);
+    const uint32_t n = l.InUse();
     if (n < l.Plan) {
         o.Strict = true;
         return o;
@@ -127,8 +124,8 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     // far from it.
     int32_t guess = present + 1;
     const TMC& l0 = MC[s];
-    if (InUse(l0) >= l0.Plan && Valid(l0.Items[l0.Plan - 1])) {
-        const int32_t e = l0.Items[l0.Plan - 1];
+    if (const TPlanEdge edge = PlanEdge(l0); edge.Full && edge.App >= 0) {
+        const int32_t e = edge.App;
         const std::array<uint32_t, 5> mine = Rest(app), theirs = Rest(e);
         if (mine[0] != theirs[0])
             guess = mine[0] < theirs[0] ? maxSum : present + 1; // the total cannot decide

@@ -124,8 +124,9 @@ std::vector<TAbove> Above(const TData& data, const TRanking& ranking, const TEnr
         const uint32_t from = ranking.Start[size_t(group)];
         for (uint32_t j = from; j < from + ranking.Position[size_t(app)] - 1; ++j) {
             const int32_t above = ranking.Order[j];
-            rows.push_back({above, enrolment.Status[size_t(above)],
-                            enrolment.Enrolled[size_t(data.Applications[size_t(above)].Applicant)]});
+            rows.push_back(
+                {above, enrolment.Status[size_t(above)],
+                 enrolment.Enrolled[size_t(data.Applications[size_t(above)].Applicant)]});
         }
     }
     return rows;

@@ -25,8 +25,7 @@ inline TKey KeyOf(const TApplication& a, bool pp) {
     TKey k;
     k.Hi = uint64_t(a.Bvi) << 63 | uint64_t(a.Total) << 40 | uint64_t(s[0]) << 32 |
            uint64_t(s[1]) << 24 | uint64_t(s[2]) << 16 | uint64_t(s[3]) << 8 | s[4];
-    k.Lo = uint64_t(s[5]) << 24 | uint64_t(s[6]) << 16 | uint64_t(s[7]) << 8 |
-           uint64_t(pp ? 1 : 0);
+    k.Lo = uint64_t(s[5]) << 24 | uint64_t(s[6]) << 16 | uint64_t(s[7]) << 8 | uint64_t(pp ? 1 : 0);
     return k;
 }
 

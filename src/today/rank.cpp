@@ -1,3 +1,5 @@
+#include "par/parallel.h"
+#include "par/threads.h"
 #include "today/enrol.h"
 #include "today/key.h"
 
@@ -17,22 +19,6 @@ struct TRanked {
     TKey Key;
     int32_t App;
 };
-
-// Counting sort of 0 .. n - 1 by bucket, keeping their order inside a bucket; start gets
-// buckets + 1 entries.
-template <class BucketOf>
-void Bucket(size_t n, size_t buckets, BucketOf bucketOf, std::vector<int32_t>& out,
-            std::vector<uint32_t>& start) {
-    start.assign(buckets + 1, 0);
-    for (size_t i = 0; i < n; ++i)
-        ++start[bucketOf(i) + 1];
-    for (size_t b = 0; b < buckets; ++b)
-        start[b + 1] += start[b];
-    out.resize(n);
-    std::vector<uint32_t> next(start.begin(), start.end() - 1);
-    for (size_t i = 0; i < n; ++i)
-        out[next[bucketOf(i)]++] = int32_t(i);
-}
 
 } // namespace
 
@@ -148,27 +134,57 @@ void SortPairs(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& ke
 
 } // namespace
 
+// True when the applications come applicant by applicant in applicants order, each one's in
+// priority order, as the files are written: then the priority order is the row order.
+bool InApplicantOrder(const TData& data) {
+    int32_t last = -1;
+    int lastPriority = 0;
+    for (const TApplication& a : data.Applications) {
+        if (a.Applicant == last && a.Priority > lastPriority) {
+            lastPriority = a.Priority;
+            continue;
+        }
+        if (a.Applicant <= last)
+            return false;
+        last = a.Applicant;
+        lastPriority = a.Priority;
+    }
+    return true;
+}
+
 TRanking RankGroups(const TData& data) {
     TRanking r;
     const size_t n = data.Applications.size();
-    Bucket(
-        n, data.Groups.size(), [&](size_t i) { return size_t(data.Applications[i].Group); },
-        r.Order, r.Start);
-    auto byCode = [&](int32_t a, int32_t b) { return CodeOf(data, a) < CodeOf(data, b); };
+    const size_t groups = data.Groups.size();
+    r.Start.assign(groups + 1, 0);
+    for (const TApplication& a : data.Applications)
+        ++r.Start[size_t(a.Group) + 1];
+    for (size_t g = 0; g < groups; ++g)
+        r.Start[g + 1] += r.Start[g];
+    // Every group's applications in row order, with their keys when one word holds them,
+    // made in one pass over the applications.
+    r.Order.resize(n);
     std::vector<uint64_t> keys;
-    if (NarrowFits(data)) {
-        // The keys in Order's places, made in one pass over the applications in their order.
+    const bool narrow = NarrowFits(data);
+    if (narrow)
         keys.resize(n);
+    {
         std::vector<uint32_t> next(r.Start.begin(), r.Start.end() - 1);
-        for (size_t i = 0; i < n; ++i)
-            keys[next[size_t(data.Applications[i].Group)]++] = NarrowKey(data, data.Applications[i]);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t at = next[size_t(data.Applications[i].Group)]++;
+            r.Order[at] = int32_t(i);
+            if (narrow)
+                keys[at] = NarrowKey(data, data.Applications[i]);
+        }
     }
-    std::vector<uint64_t> keyTmp;
-    std::vector<int32_t> itemTmp;
-    std::vector<TRanked> seg;
-    for (size_t g = 0; g < data.Groups.size(); ++g) {
+    auto byCode = [&](int32_t a, int32_t b) { return CodeOf(data, a) < CodeOf(data, b); };
+    // Groups are sorted apart, on several threads when they are large.
+    const unsigned threads = par::ThreadsFor(n, size_t(1) << 18);
+    par::ParallelFor(groups, threads, [&](size_t g) {
         const uint32_t from = r.Start[g], to = r.Start[g + 1];
-        if (!keys.empty()) {
+        if (narrow) {
+            thread_local std::vector<uint64_t> keyTmp;
+            thread_local std::vector<int32_t> itemTmp;
             SortPairs(keys.data() + from, r.Order.data() + from, to - from, keyTmp, itemTmp);
             // Equal words: the same key and the same first bytes of the code; the whole codes
             // decide.
@@ -180,9 +196,9 @@ TRanking RankGroups(const TData& data) {
                     std::sort(r.Order.begin() + i, r.Order.begin() + j, byCode);
                 i = j;
             }
-            continue;
+            return;
         }
-        seg.resize(to - from);
+        std::vector<TRanked> seg(to - from);
         for (uint32_t i = from; i < to; ++i)
             seg[i - from] = {KeyOf(data, r.Order[i]), r.Order[i]};
         // Codes are unique, so the order is strict and the sort need not be stable.
@@ -193,25 +209,35 @@ TRanking RankGroups(const TData& data) {
         });
         for (uint32_t i = from; i < to; ++i)
             r.Order[i] = seg[i - from].App;
-    }
+    });
     keys = {};
     r.Position.resize(n);
-    for (size_t g = 0; g < data.Groups.size(); ++g)
+    par::ParallelFor(groups, threads, [&](size_t g) {
         for (uint32_t i = r.Start[g]; i < r.Start[g + 1]; ++i)
             r.Position[size_t(r.Order[i])] = i - r.Start[g] + 1;
-    Bucket(
-        n, data.Applicants.size(),
-        [&](size_t i) { return size_t(data.Applications[i].Applicant); }, r.ByApplicant,
-        r.ApplicantStart);
-    for (size_t a = 0; a < data.Applicants.size(); ++a) {
-        const auto from = r.ByApplicant.begin() + r.ApplicantStart[a];
-        const auto to = r.ByApplicant.begin() + r.ApplicantStart[a + 1];
-        auto earlier = [&](int32_t x, int32_t y) {
-            return data.Applications[size_t(x)].Priority < data.Applications[size_t(y)].Priority;
-        };
-        if (!std::is_sorted(from, to, earlier))
-            std::sort(from, to, earlier);
+    });
+
+    const size_t applicants = data.Applicants.size();
+    r.ApplicantStart.assign(applicants + 1, 0);
+    for (const TApplication& a : data.Applications)
+        ++r.ApplicantStart[size_t(a.Applicant) + 1];
+    for (size_t a = 0; a < applicants; ++a)
+        r.ApplicantStart[a + 1] += r.ApplicantStart[a];
+    r.ByApplicant.resize(n);
+    if (InApplicantOrder(data)) {
+        for (size_t i = 0; i < n; ++i)
+            r.ByApplicant[i] = int32_t(i);
+        return r;
     }
+    std::vector<uint32_t> next(r.ApplicantStart.begin(), r.ApplicantStart.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        r.ByApplicant[next[size_t(data.Applications[i].Applicant)]++] = int32_t(i);
+    for (size_t a = 0; a < applicants; ++a)
+        std::sort(r.ByApplicant.begin() + r.ApplicantStart[a],
+                  r.ByApplicant.begin() + r.ApplicantStart[a + 1], [&](int32_t x, int32_t y) {
+                      return data.Applications[size_t(x)].Priority <
+                             data.Applications[size_t(y)].Priority;
+                  });
     return r;
 }
 

@@ -27,8 +27,9 @@ uint64_t* TWhatIf::Own(uint32_t g) {
         OwnOff[g] = uint32_t(Arena.size());
         OwnCount[g] = n;
         Arena.resize(Arena.size() + room);
-        std::memcpy(Arena.data() + OwnOff[g], Base->Heap.data() + Base->Off[g],
-                    n * sizeof(uint64_t));
+        if (n > 0)
+            std::memcpy(Arena.data() + OwnOff[g], Base->Heap.data() + Base->Off[g],
+                        n * sizeof(uint64_t));
         Stamp[g] = Gen;
     }
     return Arena.data() + OwnOff[g];

@@ -32,9 +32,7 @@ public:
     uint32_t FromScratch() const { return Scratches; } // runs that fell back
 
 private:
-    uint32_t CountOf(uint32_t g) const {
-        return Stamp[g] == Gen ? OwnCount[g] : Base->Count[g];
-    }
+    uint32_t CountOf(uint32_t g) const { return Stamp[g] == Gen ? OwnCount[g] : Base->Count[g]; }
     uint64_t RootOf(uint32_t g) const {
         return Stamp[g] == Gen ? Arena[OwnOff[g]] : Base->Heap[Base->Off[g]];
     }
@@ -42,7 +40,7 @@ private:
     void Chain(uint32_t k, uint32_t end);
     int64_t PlaceFromScratch();
 
-    TChoices C;                    // without him
+    TChoices C; // without him
     int32_t Applicant;
     std::vector<TPlacement> Kept;  // the rounds without him
     uint32_t XFirst = 0, XEnd = 0; // his choices

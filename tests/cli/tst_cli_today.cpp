@@ -1,6 +1,6 @@
 // abitron-cli today: each command's table on a small hand-made folder, the demo, the faults of
 // the command line and of the data.
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 #include <QTemporaryDir>
 
@@ -274,6 +274,7 @@ void TestCliToday::helpAndTheFirstArgument() {
     QCOMPARE(help.Code, 0);
     QVERIFY(help.Out.startsWith("Usage: abitron-cli today COMMAND"));
     QCOMPARE(RunTool({"today", "lists", "--help"}).Out, help.Out);
+    QCOMPARE(RunTool({"today", "lists", "--version"}).Out, RunTool({"--version"}).Out);
     // Only the first argument hands over to today's rules.
     const TCliRun elsewhere = RunTool({"lists", "today"});
     QCOMPARE(elsewhere.Code, 2);

@@ -1,6 +1,6 @@
 // abitron-cli today import and --data over a folder of published tables: the folder written
 // as the library imports it, its report, and nothing written on a fault.
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 #include <QTemporaryDir>
 

@@ -85,6 +85,7 @@ inline std::string Numbered(const char* prefix, int n) {
 struct RandomShape {
     int MaxGroups = 7;
     int MaxApplicants = 30;
+    int MaxExams = 2;
 };
 
 inline TData RandomToday(uint32_t seed, RandomShape shape = {}) {
@@ -94,7 +95,7 @@ inline TData RandomToday(uint32_t seed, RandomShape shape = {}) {
     TData d;
     const int groups = uni(1, shape.MaxGroups);
     const int maxPlan = chance(0.6) ? 2 : 4;
-    const int exams = uni(0, 2);
+    const int exams = uni(0, shape.MaxExams);
     // Transfers go from a group to one earlier in a random order: no cycle, receivers both
     // before and after their givers in the file.
     std::vector<int> order(static_cast<size_t>(groups));
@@ -109,8 +110,8 @@ inline TData RandomToday(uint32_t seed, RandomShape shape = {}) {
         int32_t to = -1;
         if (rankOf[size_t(g)] > 0 && chance(transfers))
             to = order[size_t(uni(0, rankOf[size_t(g)] - 1))];
-        const TCategory cat =
-            to >= 0 ? TCategory(uni(1, 3)) : (chance(0.7) ? TCategory::General : TCategory(uni(1, 3)));
+        const TCategory cat = to >= 0 ? TCategory(uni(1, 3))
+                                      : (chance(0.7) ? TCategory::General : TCategory(uni(1, 3)));
         std::vector<std::string> names;
         for (int e = 0; e < exams; ++e)
             names.push_back(Numbered("Exam", e));
@@ -126,8 +127,8 @@ inline TData RandomToday(uint32_t seed, RandomShape shape = {}) {
         codes[size_t(a)] = a;
     std::shuffle(codes.begin(), codes.end(), rng); // code order unlike row order
     for (int n = 0; n < applicants; ++n) {
-        const int32_t a = AddApplicant(d, Numbered("C", 100 + codes[size_t(n)]),
-                                       chance(consent), chance(0.2));
+        const int32_t a =
+            AddApplicant(d, Numbered("C", 100 + codes[size_t(n)]), chance(consent), chance(0.2));
         const int m = uni(0, std::min(groups, 4));
         std::vector<int> gs(static_cast<size_t>(groups));
         for (int g = 0; g < groups; ++g)

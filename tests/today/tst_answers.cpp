@@ -95,11 +95,11 @@ void TestTodayAnswers::standing() {
     TData d;
     const int32_t b = AddGroup(d, "B:general", 1);
     const int32_t g = AddGroup(d, "A:general", 2);
-    Applicant(d, "h", {b, g}, 300);        // above in A, ends higher
-    Applicant(d, "n", {g}, 290, false);    // above in A, no consent
-    Applicant(d, "i", {g}, 280);           // in
-    Applicant(d, "x", {g}, 250);           // in, the edge
-    Applicant(d, "me", {g}, 240);          // out
+    Applicant(d, "h", {b, g}, 300);     // above in A, ends higher
+    Applicant(d, "n", {g}, 290, false); // above in A, no consent
+    Applicant(d, "i", {g}, 280);        // in
+    Applicant(d, "x", {g}, 250);        // in, the edge
+    Applicant(d, "me", {g}, 240);       // out
     tfx::AddApplicant(d, "nothing");
     const TDayRun r = RunDay(d);
     const int32_t me = tfx::ApplicantIndex(r.D, "me");
@@ -320,7 +320,7 @@ void TestTodayAnswers::diffCode() {
     TData n = d;
     Applicant(n, "new1", {g}, 250);
     Applicant(n, "new2", {g}, 100);
-    n.Applications[0].Total = 150; // "old" falls below him
+    n.Applications[0].Total = 150;                    // "old" falls below him
     n.Applications.erase(n.Applications.begin() + 2); // he withdraws from B
     const TDayRun o = RunDay(d), t = RunDay(n);
     const auto rows = DiffCode(o.Day(), t.Day(), "me");

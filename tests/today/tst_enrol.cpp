@@ -38,7 +38,8 @@ std::string Ins(const TData& d, const TRun& r, const std::string& group) {
     for (uint32_t i = r.Ranking.Start[size_t(g)]; i < r.Ranking.Start[size_t(g) + 1]; ++i) {
         const int32_t app = r.Ranking.Order[i];
         if (r.E.Status[size_t(app)] == TStatus::In)
-            out += (out.empty() ? "" : " ") + d.Applicants[size_t(d.Applications[size_t(app)].Applicant)].Code;
+            out += (out.empty() ? "" : " ") +
+                   d.Applicants[size_t(d.Applications[size_t(app)].Applicant)].Code;
     }
     return out;
 }
@@ -75,6 +76,7 @@ private slots:
     void planZero();
     void applicantWithoutApplications();
     void statuses();
+    void transferCycleIgnored();
 
     void stableAndEqualToPlainRounds();
     void independentOfRowOrder();
@@ -281,9 +283,24 @@ void TestTodayEnrol::statuses() {
     Applicant(d, "y", {a, b, c}, 100); // A: out (below x); B: in; C: higher
     Applicant(d, "n", {a}, 300, false);
     const TRun r = Run(d);
-    QCOMPARE(r.E.Status, (std::vector<TStatus>{TStatus::In, TStatus::Higher, TStatus::Higher,
-                                                TStatus::Out, TStatus::In, TStatus::Higher,
-                                                TStatus::NoConsent}));
+    QCOMPARE(r.E.Status,
+             (std::vector<TStatus>{TStatus::In, TStatus::Higher, TStatus::Higher, TStatus::Out,
+                                   TStatus::In, TStatus::Higher, TStatus::NoConsent}));
+}
+
+// The files' check refuses a cycle of transfers; records that hold one all the same still
+// enrol, the cycle's transfers dropped, the others kept.
+void TestTodayEnrol::transferCycleIgnored() {
+    TData d;
+    const int32_t gen = AddGroup(d, "P:general", 1);
+    const int32_t a = AddGroup(d, "P:special", 1, TCategory::Special, {}, 2);
+    AddGroup(d, "P:separate", 1, TCategory::Separate, {}, a);
+    AddGroup(d, "Q:special", 1, TCategory::Special, {}, gen);
+    Applicant(d, "x", {gen}, 200);
+    Applicant(d, "y", {gen}, 100);
+    const TRun r = Run(d);
+    QCOMPARE(r.E.FinalPlan, (std::vector<uint32_t>{2, 1, 1, 0}));
+    QCOMPARE(Ins(d, r, "P:general"), std::string("x y"));
 }
 
 // The result is stable for the final plans (no applicant and group would both rather have
@@ -312,7 +329,8 @@ void TestTodayEnrol::stableAndEqualToPlainRounds() {
                 const bool room = r.E.Count[g] < r.E.FinalPlan[g];
                 const int32_t edge = r.E.Edge[g];
                 const bool wanted = room || (edge >= 0 && plain::Above(d, int32_t(i), edge));
-                QVERIFY2(!wanted, qPrintable(QString("seed %1: application %2 blocks").arg(seed).arg(i)));
+                QVERIFY2(!wanted,
+                         qPrintable(QString("seed %1: application %2 blocks").arg(seed).arg(i)));
             }
         }
     }

@@ -31,6 +31,7 @@ private slots:
     void pair_data();
     void pair();
     void groupsOrderAndPositions();
+    void largeGroups();
 };
 
 void TestTodayRank::pair_data() {
@@ -65,14 +66,13 @@ void TestTodayRank::pair_data() {
                                         << "0;0" << false << "A" << false << true;
     QTest::newRow("pp after scores") << 1 << false << 200 << "50" << true << "Z" << false << 200
                                      << "50" << false << "A" << true << false;
-    QTest::newRow("pp loses to a better score")
-        << 1 << false << 200 << "50" << true << "A" << false << 200 << "51" << false << "Z"
-        << false << false;
+    QTest::newRow("pp loses to a better score") << 1 << false << 200 << "50" << true << "A" << false
+                                                << 200 << "51" << false << "Z" << false << false;
     QTest::newRow("code in byte order") << 0 << false << 200 << "" << false << "B" << false << 200
                                         << "" << false << "a" << true << true;
     QTest::newRow("utf-8 code after ascii")
-        << 0 << false << 200 << "" << false << QString::fromUtf8("Я") << false << 200 << ""
-        << false << "z" << false << true;
+        << 0 << false << 200 << "" << false << QString::fromUtf8("Я") << false << 200 << "" << false
+        << "z" << false << true;
 }
 
 void TestTodayRank::pair() {
@@ -105,10 +105,11 @@ void TestTodayRank::pair() {
 }
 
 // On random campaigns every group's order is the plain comparison's, positions match, and
-// each applicant's applications come in priority order.
+// each applicant's applications come in priority order; with up to 8 exams, past what one
+// word of key holds.
 void TestTodayRank::groupsOrderAndPositions() {
-    for (uint32_t seed = 1; seed <= 300; ++seed) {
-        const TData d = tfx::RandomToday(seed);
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        const TData d = tfx::RandomToday(seed, {7, 30, seed % 2 ? 2 : 8});
         const TRanking r = RankGroups(d);
         QCOMPARE(r.Start.size(), d.Groups.size() + 1);
         QCOMPARE(r.Start.back(), uint32_t(d.Applications.size()));
@@ -131,6 +132,40 @@ void TestTodayRank::groupsOrderAndPositions() {
                                            r.ByApplicant.begin() + r.ApplicantStart[a + 1]);
             QCOMPARE(got, lists[a]);
         }
+    }
+}
+
+// Groups of thousands, few distinct keys, codes of varied length that share their first
+// bytes: the order is still the plain comparison's.
+void TestTodayRank::largeGroups() {
+    std::mt19937 rng(5);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    TData d;
+    const int32_t g = tfx::AddGroup(d, "A:general", 10, TCategory::General, {"E0", "E1"});
+    const int32_t h = tfx::AddGroup(d, "B:general", 10);
+    for (int a = 0; a < 3000; ++a) {
+        // A prefix of "N2345678", then "-" and the row: unique, often equal in 8 bytes.
+        std::string code = std::to_string(uni(0, 3));
+        code += "2345678";
+        code.resize(size_t(uni(1, 8)));
+        code += '-';
+        code += std::to_string(a);
+        const int32_t who = tfx::AddApplicant(d, code, true, uni(0, 3) == 0);
+        tfx::Apply(d, who, g, 1, 200 + uni(0, 1), {50 + uni(0, 1), uni(0, 1)}, uni(0, 50) == 0);
+        if (uni(0, 1))
+            tfx::Apply(d, who, h, 2, uni(0, 2));
+    }
+    const TRanking r = RankGroups(d);
+    for (int32_t group : {g, h}) {
+        std::vector<int32_t> expected;
+        for (size_t i = 0; i < d.Applications.size(); ++i)
+            if (d.Applications[i].Group == group)
+                expected.push_back(int32_t(i));
+        std::sort(expected.begin(), expected.end(),
+                  [&](int32_t x, int32_t y) { return plain::Above(d, x, y); });
+        QVERIFY(expected.size() > 512);
+        QVERIFY(
+            std::equal(expected.begin(), expected.end(), r.Order.begin() + r.Start[size_t(group)]));
     }
 }
 
