@@ -297,10 +297,13 @@ bool WriteTodayFolder(const std::string& dir, const TData& data, std::FILE* err)
         return false;
     }
     // All three are complete before any takes its name.
+    constexpr const char* kProgram = "abitron-cli";
     TPendingFile groups(out / kTodayGroupsFile), applicants(out / kTodayApplicantsFile),
         applications(out / kTodayApplicationsFile);
-    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err) &&
-           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err) &&
-           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err) &&
-           groups.Commit(err) && applicants.Commit(err) && applications.Commit(err);
+    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err, kProgram) &&
+           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err, kProgram) &&
+           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err,
+                              kProgram) &&
+           groups.Commit(err, kProgram) && applicants.Commit(err, kProgram) &&
+           applications.Commit(err, kProgram);
 }

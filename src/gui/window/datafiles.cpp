@@ -9,7 +9,7 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
-#include "gui/window/filefaults.h"
+#include "gui/window/datafaults.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
@@ -71,7 +71,7 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
             ++more;
         } else if (shown < kFaultsShown) {
             text += '\n';
-            text += FileFaultText(f);
+            text += FaultInRussian(f);
             ++shown;
         } else {
             ++more;
@@ -80,7 +80,9 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
     if (more > 0)
         text += W("\n…и ещё ошибок: ") + (atLeast ? W("не меньше ") : std::string()) +
                 std::to_string(more);
-    return text + W("\n\nДанные в окне не изменены.");
+    return text + W("\n\nПапка данных должна содержать два файла: ") + kApplicantsFile +
+           W(" (абитуриенты) и ") + kApplicationsFile +
+           W(" (их заявления), как их сохраняет «Сохранить списки…».\nДанные в окне не изменены.");
 }
 
 } // namespace
@@ -191,9 +193,19 @@ void TFormMain::mEmbeddedClick(QObject*) {
 }
 
 void TFormMain::mExportClick(QObject*) {
-    const QString folder = AskFolder(W("Сохранить списки"), LastFolder_);
+    const QString folder = AskFolderToWrite(W("Сохранить списки"), LastFolder_);
     if (folder.isEmpty())
         return;
+    // A new folder typed in the dialog is made once the user agrees.
+    if (!QFileInfo::exists(folder)) {
+        if (!AskYesNo(W("Папки ") + Quoted(folder) + W(" нет. Создать её?")))
+            return;
+        if (!QDir().mkpath(folder)) {
+            ShowMessage(W("Списки не сохранены.\n") + FromQ(QDir::toNativeSeparators(folder)) +
+                        W(": папка не создаётся.\nНичего не записано."));
+            return;
+        }
+    }
     LastFolder_ = folder;
     const std::string dir = LocalPath(folder);
     const bool withRun = RunOnScreen_.has_value();
@@ -212,7 +224,7 @@ void TFormMain::mExportClick(QObject*) {
     case TOutcome::Cancelled:
         return;
     case TOutcome::Faulty: {
-        std::string text = W("Списки не сохранены.\n") + FileFaultText(result.Fault);
+        std::string text = W("Списки не сохранены.\n") + FaultInRussian(result.Fault);
         if (!result.Written.empty())
             text += W("\nУже заменены: ") + JoinNames(result.Written) + ".";
         else

@@ -66,6 +66,9 @@ void TFormMain::BuildMenu() {
     mHelpWork = AddItem(mHelp, "О работе");
     Designer_->Name(mHelpWork, "mHelpWork");
     mHelpWork->setShortcut(QKeySequence(Qt::Key_F1));
+    // Not a designed component: the component list stays as designed.
+    mWhatsNew = AddItem(mHelp, "Что нового…");
+    mWhatsNew->setObjectName("mWhatsNew");
     mHelpAbout = AddItem(mHelp, "О программе");
     Designer_->Name(mHelpAbout, "mHelpAbout");
 }

@@ -30,12 +30,14 @@ class QMenuBar;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class TApplicationPanel;
 class TButtonPages;
 class TDesigner;
 class TFormChances;
+class TFormWhatsNew;
 class TResultViews;
 class TStatusBar;
 class TStringGrid;
@@ -72,6 +74,9 @@ public:
     void mExitClick(QObject* sender);
     void mHelpWorkClick(QObject* sender);
     void mHelpAboutClick(QObject* sender);
+    // "Что нового…": the window on what the program offers beyond the help page.
+    void mWhatsNewClick(QObject* sender);
+    TFormWhatsNew* FormWhatsNew() const;
 
     // --- dataset folders (menu "Файл") ---
     // Opens a dataset folder in place of the data shown, after checking it completely.
@@ -93,6 +98,8 @@ public:
     void ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& painter, const QRect& rect);
     // The fill ColorDrawCell gives a cell of a list grid.
     QColor ListCellFill(const TStringGrid* grid, int col, int row);
+    // Whether a row of a list grid is written in bold (the user's own).
+    bool ListRowBold(const TStringGrid* grid, int row);
     void ShowStat();
     void sgStatDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
                         const QRect& rect);
@@ -172,6 +179,8 @@ protected:
 private:
     void BuildMenu();
     void BuildChancesItem();
+    // Mnemonics, shortcuts and F10, once every menu item is there.
+    void BuildKeys();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();
@@ -181,6 +190,8 @@ private:
     void BuildReservePage();
     void BuildHelpPage();
     void FixWindowSize();
+    // The fixed size, or less where the screen's free area is smaller (the pages then scroll).
+    void FitScreen();
     void WireEvents();
     void PageChanged(int index);
     // A scrolling key while the help page is in front scrolls its text; false for other keys.
@@ -222,12 +233,14 @@ private:
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
+    QAction* mWhatsNew = nullptr;
 
     // Tool bar and status bar (the search controls on the tool bar belong to the views)
     QToolBar* ToolBar = nullptr;
     TStatusBar* Status = nullptr;
 
     // Pages
+    QScrollArea* ClientScroll_ = nullptr; // holds PageControl
     QTabWidget* PageControl = nullptr;
     QWidget* TabShow = nullptr;
     QGroupBox* GroupShow = nullptr;
@@ -253,4 +266,5 @@ private:
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
     QPointer<TFormChances> Chances_;
+    QPointer<TFormWhatsNew> WhatsNew_;
 };

@@ -77,6 +77,8 @@ public:
     // applications; the window colour otherwise; light blue for the cell of the last search hit
     // while its grid is the one in front.
     QColor ListCellFill(const TStringGrid* grid, int col, int row);
+    // Whether ColorDrawCell writes a row of a list grid in bold: the user's own ("E001").
+    bool ListRowBold(const TStringGrid* grid, int row);
 
 private:
     const std::vector<QObject*>& Components() const;
