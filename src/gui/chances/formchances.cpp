@@ -6,6 +6,7 @@
 #include "gui/chances/chancetexts.h"
 #include "gui/widgets/colors.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/screenfit.h"
 #include "gui/widgets/stringgrid.h"
 #include "text/cp1251.h"
@@ -286,7 +287,9 @@ void TFormChances::showEvent(QShowEvent* event) {
     if (!Placed_) {
         Placed_ = true;
         const QWidget* main = parentWidget();
-        KeepOnScreen(this, main ? main->frameGeometry().topLeft() + QPoint(40, 40) : pos());
+        KeepOnScreen(this, remembered::HasKeptPlace(this) || !main
+                               ? pos()
+                               : main->frameGeometry().topLeft() + QPoint(40, 40));
     }
     QWidget::showEvent(event);
 }

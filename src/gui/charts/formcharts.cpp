@@ -9,6 +9,7 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/font.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/screenfit.h"
 #include "text/cp1251.h"
 
@@ -197,7 +198,9 @@ void TFormCharts::showEvent(QShowEvent* event) {
     if (!Placed_) {
         Placed_ = true;
         const QWidget* main = parentWidget();
-        KeepOnScreen(this, main ? main->frameGeometry().topRight() + QPoint(1, 0) : pos());
+        KeepOnScreen(this, remembered::HasKeptPlace(this) || !main
+                               ? pos()
+                               : main->frameGeometry().topRight() + QPoint(1, 0));
     }
     QWidget::showEvent(event);
     // Only now the scroll area has its final width: the chart is laid out once, not first at
@@ -325,11 +328,14 @@ void TFormCharts::bSavePicClick() {
                              ? Tr("Конкурс по специальностям")
                              : Tr("Баллы %1").arg(Q(MC[size_t(List_)].Code));
     const std::vector<std::string> filters{W("Рисунок PNG (*.png)"), W("Рисунок SVG (*.svg)")};
-    const TFileChoice choice =
-        AskSaveFile(W("Сохранить картинку"), QDir::home().filePath(name + ".png"), filters);
+    const QString start = remembered::LastFolder(remembered::TDialog::Picture);
+    const TFileChoice choice = AskSaveFile(
+        W("Сохранить картинку"),
+        QDir(start.isEmpty() ? QDir::homePath() : start).filePath(name + ".png"), filters);
     if (choice.Path.isEmpty())
         return;
     QString path = choice.Path;
+    remembered::SetLastFolder(remembered::TDialog::Picture, QFileInfo(path).absolutePath());
     TPictureFormat format = PictureFormat(path);
     if (format == TPictureFormat::None) {
         if (!QFileInfo(path).suffix().isEmpty()) {

@@ -2,6 +2,7 @@
 #include "gui/chances/formchances.h"
 #include "gui/widgets/mnemonic.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
@@ -18,11 +19,12 @@ void TFormMain::BuildChancesItem() {
 }
 
 void TFormMain::mChancesClick(QObject*) {
-    if (!Chances_)
+    if (!Chances_) {
         Chances_ = new TFormChances(this, {VisibleCaption(mPrikazOr->text()),
                                            VisibleCaption(mPrikazKop->text()),
                                            VisibleCaption(mKonk->text())});
-    else
+        remembered::KeepPlace(Chances_, "chances");
+    } else
         Chances_->Refresh();
     Chances_->show();
     Chances_->raise();

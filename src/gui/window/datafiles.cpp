@@ -8,6 +8,7 @@
 #include "gui/panels/application/apppanel.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/datafaults.h"
 #include "gui/window/unitmain.h"
@@ -24,6 +25,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+using remembered::TDialog;
 
 namespace {
 
@@ -156,10 +159,14 @@ bool TFormMain::RunFileWork(const std::string& doing,
 }
 
 void TFormMain::mOpenClick(QObject*) {
-    const QString folder = AskFolder(W("Открыть данные"), LastFolder_);
+    const QString folder = AskFolder(W("Открыть данные"), remembered::LastFolder(TDialog::Open));
     if (folder.isEmpty())
         return;
-    LastFolder_ = folder;
+    remembered::SetLastFolder(TDialog::Open, folder);
+    OpenFolder(folder);
+}
+
+bool TFormMain::OpenFolder(const QString& folder) {
     TDataset data;
     std::vector<std::string> faults;
     TOutcome outcome = TOutcome::Cancelled;
@@ -170,17 +177,19 @@ void TFormMain::mOpenClick(QObject*) {
             },
             W("Данные из папки ") + Quoted(folder) +
                 W(" не открыты: не хватило памяти.\n\nДанные в окне не изменены.")))
-        return;
+        return false;
     if (outcome == TOutcome::Cancelled)
-        return;
+        return false;
     if (outcome == TOutcome::Faulty) {
         ShowMessage(FaultsMessage(folder, faults));
-        return;
+        return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     UseDataset(std::move(data));
     ShowNewData(folder);
     QApplication::restoreOverrideCursor();
+    remembered::AddRecentFolder(folder);
+    return true;
 }
 
 void TFormMain::mEmbeddedClick(QObject*) {
@@ -193,7 +202,8 @@ void TFormMain::mEmbeddedClick(QObject*) {
 }
 
 void TFormMain::mExportClick(QObject*) {
-    const QString folder = AskFolderToWrite(W("Сохранить списки"), LastFolder_);
+    const QString folder =
+        AskFolderToWrite(W("Сохранить списки"), remembered::LastFolder(TDialog::Export));
     if (folder.isEmpty())
         return;
     // A new folder typed in the dialog is made once the user agrees.
@@ -206,7 +216,7 @@ void TFormMain::mExportClick(QObject*) {
             return;
         }
     }
-    LastFolder_ = folder;
+    remembered::SetLastFolder(TDialog::Export, folder);
     const std::string dir = LocalPath(folder);
     const bool withRun = RunOnScreen_.has_value();
     const std::vector<std::string> existing = ExistingExports(dir, withRun);
@@ -239,5 +249,7 @@ void TFormMain::mExportClick(QObject*) {
         W("Списки сохранены в папку ") + Quoted(folder) + ": " + JoinNames(result.Written) + ".";
     if (!withRun)
         text += W("\nКонкурсная ситуация не формировалась: сохранены только данные.");
+    // The folder now holds a dataset to open again.
+    remembered::AddRecentFolder(folder);
     ShowMessage(text);
 }

@@ -37,12 +37,14 @@ void TFormMain::BuildMenu() {
     mOpen = AddItem(mFile, "Открыть данные…");
     mOpen->setObjectName("mOpen");
     mOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    BuildRecentMenu();
     mEmbedded = AddItem(mFile, "Встроенные данные");
     mEmbedded->setObjectName("mEmbedded");
     mEmbedded->setEnabled(false);
     mExport = AddItem(mFile, "Сохранить списки…");
     mExport->setObjectName("mExport");
     mExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    BuildTableItems();
     mFile->addSeparator();
     mExit = AddItem(mFile, "Выход");
     Designer_->Name(mExit, "mExit");

@@ -41,6 +41,7 @@ class TFormWhatsNew;
 class TResultViews;
 class TStatusBar;
 class TStringGrid;
+struct TTable;
 
 class TFormMain final : public QMainWindow {
     Q_OBJECT
@@ -81,10 +82,22 @@ public:
     // --- dataset folders (menu "Файл") ---
     // Opens a dataset folder in place of the data shown, after checking it completely.
     void mOpenClick(QObject* sender);
+    // Reads the folder and, when it is sound, shows its data (kept among the recent folders);
+    // a faulty folder is told and changes nothing. True when the data are shown.
+    bool OpenFolder(const QString& folder);
+    // An item of "Недавние папки": the folder opened again, or dropped when it is gone.
+    void mRecentClick(const QString& folder);
     // Back to the built-in day.
     void mEmbeddedClick(QObject* sender);
     // Writes the data and, after a run, the run's tables into a folder.
     void mExportClick(QObject* sender);
+    // "Сохранить таблицу…": the list in front (a specialty, the reserve list, the statistics)
+    // as an XLSX workbook or a PDF file.
+    void mSaveTableClick(QObject* sender);
+    // "Печать…": the same list in the print preview, printed from there.
+    void mPrintClick(QObject* sender);
+    // That list as a table for people, with the data and the run it shows.
+    TTable ScreenTable();
 
     // --- result views ---
     void HeaderOB();
@@ -181,6 +194,11 @@ private:
     void BuildChancesItem();
     // Mnemonics, shortcuts and F10, once every menu item is there.
     void BuildKeys();
+    void BuildTableItems();
+    void BuildRecentMenu();
+    // "Недавние папки" filled as it opens: the folders that are still there, and a note on
+    // those that are gone (dropped from the list).
+    void FillRecentMenu();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();
@@ -221,8 +239,11 @@ private:
     QMenuBar* MainMenu = nullptr;
     QMenu* mFile = nullptr;
     QAction* mOpen = nullptr;
+    QMenu* mRecent = nullptr;
     QAction* mEmbedded = nullptr;
     QAction* mExport = nullptr;
+    QAction* mSaveTable = nullptr;
+    QAction* mPrint = nullptr;
     QAction* mExit = nullptr;
     QMenu* mKonkurs = nullptr;
     QAction* mPrikazOr = nullptr;
@@ -258,7 +279,6 @@ private:
 
     QString Caption_;    // the window's caption with the built-in day
     QString DataFolder_; // the folder the data come from; empty: the built-in day
-    QString LastFolder_; // where the folder dialogs start
     std::optional<TMode> RunOnScreen_;
 
     bool Away_ = false;           // the window lost the activation since it last got it

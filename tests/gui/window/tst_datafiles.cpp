@@ -180,18 +180,18 @@ private slots:
     void menuItems() {
         QMenu* file = Ctl<QMenu>(F(), "mFile");
         const QList<QAction*> items = file->actions();
-        QCOMPARE(items.size(), 5);
-        QCOMPARE(items[0], Ctl<QAction>(F(), "mOpen"));
-        QCOMPARE(items[1], Ctl<QAction>(F(), "mEmbedded"));
-        QCOMPARE(items[2], Ctl<QAction>(F(), "mExport"));
-        QVERIFY(items[3]->isSeparator());
-        QCOMPARE(items[4], Ctl<QAction>(F(), "mExit"));
+        // The items in order by their names, a separator as "-".
+        QStringList names;
+        for (const QAction* a : items)
+            names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(names, (QStringList{"mOpen", "mRecentItem", "mEmbedded", "mExport", "mSaveTable",
+                                     "mPrint", "-", "mExit"}));
         QCOMPARE(VisibleCaption(items[0]->text()), Qs("Открыть данные…"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(VisibleCaption(items[1]->text()), Qs("Встроенные данные"));
-        QVERIFY(!items[1]->isEnabled()); // the built-in day is loaded
-        QCOMPARE(VisibleCaption(items[2]->text()), Qs("Сохранить списки…"));
-        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(VisibleCaption(items[2]->text()), Qs("Встроенные данные"));
+        QVERIFY(!items[2]->isEnabled()); // the built-in day is loaded
+        QCOMPARE(VisibleCaption(items[3]->text()), Qs("Сохранить списки…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
 
     // A long folder name is shortened in the status bar, whose text stays whole on screen; the
