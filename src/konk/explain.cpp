@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "conf/names.h"
@@ -174,28 +175,81 @@ std::vector<uint16_t> CatalogueMaxSumBal() {
     return max;
 }
 
-std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
-                                         const std::vector<uint16_t>& maxSumBal) {
+namespace {
+
+constexpr size_t kSharedCheckpoints = 32;
+
+// Every row's search needs a run of the mode again only for applications of failing rows.
+bool NeedsSearch(const TExplainRow& r) {
+    return !r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal;
+}
+
+std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     std::vector<TExplainRow> rows;
     for (size_t i = 0; i < MB.size(); ++i)
         if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i)))
             rows.push_back(Row(static_cast<int32_t>(i), mode, maxSumBal));
-    bool search = false;
-    for (const TExplainRow& r : rows)
-        search = search || (!r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal);
-    if (!search)
-        return rows;
-    TNeededSearch needed(mode);
+    return rows;
+}
+
+void Search(std::vector<TExplainRow>& rows, TNeededSearch& needed) {
     for (TExplainRow& r : rows)
         if (!r.Pass && r.List >= 0)
             r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart);
+}
+
+} // namespace
+
+std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
+                                         const std::vector<uint16_t>& maxSumBal) {
+    std::vector<TExplainRow> rows = RowsOf(abit, mode, maxSumBal);
+    std::vector<int32_t> watch;
+    for (const TExplainRow& r : rows)
+        if (NeedsSearch(r))
+            watch.push_back(r.App);
+    if (watch.empty())
+        return rows;
+    TNeededSearch needed(mode, nullptr, watch);
+    Search(rows, needed);
     return rows;
+}
+
+std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_t>& abits,
+                                                        TMode mode,
+                                                        const std::vector<uint16_t>& maxSumBal) {
+    std::vector<std::vector<TExplainRow>> all;
+    const TModeFlags flags = ModeFlags(mode);
+    std::vector<int32_t> watch;
+    if (flags.Placement)
+        for (size_t i = 0; i < MB.size(); ++i)
+            if (std::find(abits.begin(), abits.end(), MB[i].Abit) != abits.end() &&
+                TakesPart(static_cast<int32_t>(i), mode))
+                watch.push_back(static_cast<int32_t>(i));
+    // A checkpoint holds about a byte per application: for many applications at once each
+    // applicant's search keeps its own.
+    if (!flags.Placement || watch.size() > kSharedCheckpoints) {
+        ApplyMode(mode);
+        for (int32_t abit : abits)
+            all.push_back(ExplainAfterRun(abit, mode, maxSumBal));
+        return all;
+    }
+    // The placement is run once, keeping a checkpoint at the first trial of every
+    // application of theirs, which each search then runs again from.
+    OnlyOrig = flags.OnlyOrig;
+    AllApps = flags.AllApps;
+    auto probe = std::make_unique<TPlaceProbe>(watch);
+    SortAllFast();
+    TNeededSearch needed(mode, std::move(probe), watch);
+    for (int32_t abit : abits) {
+        all.push_back(RowsOf(abit, mode, maxSumBal));
+        Search(all.back(), needed);
+    }
+    return all;
 }
 
 std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
                                           const std::vector<uint16_t>& maxSumBal) {
-    ApplyMode(mode);
-    return ExplainAfterRun(abit, mode, maxSumBal);
+    return ExplainApplicants({abit}, mode, maxSumBal).front();
 }
 
 std::vector<TExplainRow> ExplainApplicantOnCopy(int32_t abit, TMode mode,

@@ -101,6 +101,7 @@ private slots:
     void edgeEntryIsTheApplicationItself();
     void tieBelowTheBoundaryIsFound();
     void neededMatchesScanOnRandomDatasets();
+    void neededMatchesScanOnDuels();
     void rowsAgreeWithTheLists();
     void onCopyLeavesEverythingAsItWas();
     void afterRunLeavesTheRun();
@@ -348,6 +349,26 @@ void TestExplain::neededMatchesScanOnRandomDatasets() {
     }
     qInfo("%d searches, %d totals found, %d of them ties below a fail", searched, found, ties);
     QVERIFY(found > 100);
+}
+
+// Restarts of the passes and one applicant's many applications to one list: the search runs
+// the placement again from the middle of a pass.
+void TestExplain::neededMatchesScanOnDuels() {
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        fx::DuelDataset(seed, 4 + int(seed % 5));
+        // The duelists' totals are 0; the holders' stay out of reach.
+        const uint16_t maxSum = 3;
+        for (TMode mode : {TMode::PrikazOr, TMode::PrikazKop})
+            for (size_t i = 0; i < MB.size(); ++i) {
+                const int32_t app = int32_t(i);
+                const int32_t fast = NeededSumBal(app, mode, maxSum);
+                QCOMPARE(fast, NeededSumBalByScan(app, mode, maxSum));
+                found += fast >= 0;
+            }
+    }
+    qInfo("%d totals found", found);
+    QVERIFY(found > 20);
 }
 
 void TestExplain::rowsAgreeWithTheLists() {
