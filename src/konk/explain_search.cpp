@@ -169,7 +169,7 @@ TNeededSearch::TOutcome TNeededSearch::Rerun(int32_t app, uint16_t total) {
     TPlaceProbe& probe = Probe(app);
     const uint16_t present = MB[app].SumBal;
     MB[app].SumBal = total;
-    probe.RunFrom(app, false);
+    probe.RunFrom(app);
     Changed_ = true;
     const TOutcome o = At(app, total);
     probe.PutBack();
@@ -184,9 +184,14 @@ int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     const auto enters = [&](uint16_t v) { return !first.Full || first.Lowest < KeyAt(app, v); };
     if (!enters(maxSum))
         return maxSum + 1;
+    // A trial by an application not above the floor puts out no key that could pass: none
+    // not above the lowest entry at the first trial, nor at the least total asked about.
+    TRankKey floor = KeyAt(app, static_cast<uint16_t>(present + 1));
+    if (first.Full)
+        floor = std::max(floor, first.Lowest);
     std::vector<TListTrial> trials;
     uint32_t slot = 0;
-    probe.RunFrom(app, true, &trials, &slot);
+    probe.RunPinned(app, floor, trials, slot);
     probe.PutBack();
     Changed_ = true;
     const auto stays = [&](uint16_t v) {

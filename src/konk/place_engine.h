@@ -101,7 +101,7 @@ template <typename Below> size_t Gallop(size_t lo, size_t hi, Below below) {
 // holds the MB index of each position.
 template <bool InMb> class TPlacement final {
 public:
-    TPlacement() : Heaps_(MC.size()), Keep_(MC.size(), 0) {
+    TPlacement() : Heaps_(MC.size()), NextSweep_(MB.size() / 16) {
         for (int p = 0; p <= Priorities; ++p)
             Sets_.emplace_back(p == 0 ? 0 : MB.size());
         if constexpr (InMb)
@@ -121,15 +121,20 @@ public:
         OfferFronts();
     }
 
-    // From the start, or on from application from of the pass for priority p (from a
-    // checkpoint).
-    void Run(TPlaceStats& stats, int p = 1, size_t from = 0) {
+    // From the start, or (resumed, from a checkpoint) on from application from of the pass
+    // under way, for priority p.
+    void Run(TPlaceStats& stats, int p = 1, size_t from = 0, bool resumed = false) {
         while (p >= 1 && p <= Priorities) {
             ++stats.Passes;
+            if (!resumed)
+                Result_ = -1;
+            resumed = false;
             const int r = Pass(p, stats, from);
             from = 0;
-            if (p == 1 && !Swept_)
-                Sweep();
+            if (p == 1 && !FirstPassOver_) {
+                FirstPassOver_ = true;
+                Sweep(0, 0);
+            }
             p = r == -1 ? p + 1 : r;
         }
         stats.Steps += Steps_;
@@ -143,19 +148,18 @@ public:
         if (Watch_) {
             WatchLo_ = static_cast<size_t>(Watch_->front());
             WatchSpan_ = static_cast<size_t>(Watch_->back()) - WatchLo_;
-            for (int32_t i : *Watch_)
-                Keep_[MB[i].Spec] = 1; // a run made again from a checkpoint meets them all
         }
         OnTrial_ = onTrial;
     }
     // Every change of a place from now on goes to log (none: nullptr).
     void LogPlaces(std::vector<TPlaceWrite>* log) { Log_ = log; }
     // Application app ranks above every entry of its list from its trial on; each later trial
-    // of that list while full goes to trials, and the slot app takes to slot.
-    void Pin(int32_t app, std::vector<TListTrial>* trials, uint32_t* slot) {
+    // of that list while full by an application ranking above floor goes to trials (others
+    // may), and the slot app takes to slot.
+    void Pin(int32_t app, TRankKey floor, std::vector<TListTrial>* trials, uint32_t* slot) {
         Pinned_ = app;
         PinnedList_ = MB[app].Spec;
-        Keep_[PinnedList_] = 1;
+        PinnedFloor_ = floor;
         Trials_ = trials;
         PinnedSlot_ = slot;
     }
@@ -342,11 +346,18 @@ private:
     }
 
     int Pass(int p, TPlaceStats& stats, size_t from) {
-        int result = -1;
+        int& result = Result_;
         TIndexSet& set = Sets_[p];
         // The set is sought afresh after each step: a displacement puts the displaced
         // applicant's applications forward, and those ahead are met in this pass.
         for (size_t i = set.Next(from); i != TIndexSet::npos; i = set.Next(i + 1)) {
+            while (p == 1 && !FirstPassOver_ && i >= NextSweep_ && i != TIndexSet::npos) {
+                Sweep(p, i);
+                NextSweep_ = NextSweep_ < MB.size() / 4 ? MB.size() / 4 : None;
+                i = set.Next(i);
+            }
+            if (i == TIndexSet::npos)
+                break;
             const TMB& b = MB[i];
             // Skipped when put forward before its applicant was placed, or put forward twice
             // and tried since.
@@ -406,22 +417,34 @@ private:
     // outrank it now will be refused whenever it is tried: its trial changes nothing but
     // puts forward the applicant's next application of that priority. Such applications
     // are dropped at once, each one in a set handing its place there to the next one of its
-    // applicant and priority that stays. Done once, when the first pass is over: the lists
-    // are full by then and most applications wait for the later passes.
-    void Sweep() {
-        Swept_ = true;
+    // applicant and priority that stays. Done a sixteenth and a quarter into the first pass
+    // and when it is over: most applications wait for it or the later passes, and each
+    // sweep costs about what is still untried.
+    //
+    // In the pass for priority p standing at MB index at (p 0: between passes), an
+    // application behind the scan waits for the next pass, and so must the one it hands on
+    // to; one ahead of the scan is met in this pass, and so is what it hands on to, which
+    // lies further ahead. So those behind the scan with more of their applicant and priority
+    // after them stay.
+    void Sweep(int p, size_t at) {
         std::vector<TRankKey> bar(MC.size());
         std::vector<char> closed(MC.size(), 0);
         for (size_t k = 0; k < MC.size(); ++k)
-            if (!Keep_[k] && MC[k].Plan > 0 && MC[k].Count >= MC[k].Plan) {
+            if (MC[k].Plan > 0 && MC[k].Count >= MC[k].Plan) {
                 closed[k] = 1;
                 bar[k] = Heaps_[k].front().Key;
+                // The pinned list's trials matter to the caller down to the floor.
+                if (static_cast<int>(k) == PinnedList_)
+                    bar[k] = std::min(bar[k], PinnedFloor_);
             }
         // The positions to drop, decided once each.
         TIndexSet doomed = Untried_;
         doomed.EraseIf([&](size_t pos) {
-            const TMB& b = MB[App(pos)];
-            return !closed[b.Spec] || bar[b.Spec] < RankKeyOf(b, MA[b.Abit]);
+            const size_t i = App(pos);
+            const TMB& b = MB[i];
+            // A watched application stays for its checkpoint, the pinned one for its trial.
+            return !closed[b.Spec] || bar[b.Spec] < RankKeyOf(b, MA[b.Abit]) || Watching(i) ||
+                   static_cast<int32_t>(i) == Pinned_;
         });
         std::vector<size_t> handOn;
         if constexpr (InMb) {
@@ -429,24 +452,33 @@ private:
             // more of their applicant and priority after them looked at one by one.
             TIndexSet more = More_;
             more.EraseIf([&](size_t pos) { return !doomed.Contains(pos); });
-            for (int p = 1; p <= Priorities; ++p) {
+            if (p > 0)
                 Sets_[p].ForEachCommon(more, [&](size_t pos) {
-                    if (MA[MB[pos].Abit].Place < 0)
+                    if (pos < at)
+                        doomed.Erase(pos);
+                });
+            for (int q = 1; q <= Priorities; ++q) {
+                Sets_[q].ForEachCommon(more, [&](size_t pos) {
+                    // Met while its applicant is placed, it would be passed over.
+                    if (doomed.Contains(pos) && MA[MB[pos].Abit].Place < 0)
                         handOn.push_back(pos);
                 });
-                Sets_[p].EraseAll(doomed);
+                Sets_[q].EraseAll(doomed);
             }
         } else {
-            for (int p = 1; p <= Priorities; ++p)
-                Sets_[p].EraseIf([&](size_t i) {
+            for (int q = 1; q <= Priorities; ++q)
+                Sets_[q].EraseIf([&](size_t i) {
                     const size_t pos = Locate(i);
                     if (!doomed.Contains(pos))
                         return false;
-                    // Only where the applicant has more of this priority; met while he is
-                    // placed, it would be passed over.
                     const TMB& b = MB[i];
-                    if (pos + 1 < Start_[b.Abit + 1] && Prior(pos + 1) == b.Prior &&
-                        MA[b.Abit].Place < 0)
+                    if (pos + 1 >= Start_[b.Abit + 1] || Prior(pos + 1) != b.Prior)
+                        return true; // the last of its applicant and priority
+                    if (q == p && i < at) {
+                        doomed.Erase(pos);
+                        return false;
+                    }
+                    if (MA[b.Abit].Place < 0)
                         handOn.push_back(pos);
                     return true;
                 });
@@ -474,8 +506,9 @@ private:
     TIndexSet More_{0};
     TIndexSet Untried_{0};
     int64_t Steps_ = 0;
-    std::vector<char> Keep_; // by list: its applications are never dropped (Sweep)
-    bool Swept_ = false;
+    int Result_ = -1; // the priority of the last entry the pass under way displaced
+    bool FirstPassOver_ = false;
+    size_t NextSweep_ = 0; // the MB index of the first pass at which to sweep next
 
     // The probes' hooks; none in a plain run.
     const std::vector<int32_t>* Watch_ = nullptr;
@@ -484,6 +517,7 @@ private:
     std::vector<TPlaceWrite>* Log_ = nullptr;
     int32_t Pinned_ = -1;
     int PinnedList_ = -1;
+    TRankKey PinnedFloor_;
     bool PinnedIn_ = false;
     std::vector<TListTrial>* Trials_ = nullptr;
     uint32_t* PinnedSlot_ = nullptr;

@@ -15,7 +15,8 @@ class TPlaceProbe::TImpl {
 public:
     virtual ~TImpl() = default;
     virtual TFirstTrial FirstTrial(int32_t app) const = 0;
-    virtual void RunFrom(int32_t app, bool pinned, std::vector<TListTrial>* trials,
+    // pinned: with a floor, the trials and the slot; else nullptr.
+    virtual void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
                          uint32_t* pinnedSlot) = 0;
     virtual void PutBack() = 0;
 };
@@ -82,7 +83,7 @@ public:
         return c ? c->Trial : TPlaceProbe::TFirstTrial{};
     }
 
-    void RunFrom(int32_t app, bool pinned, std::vector<TListTrial>* trials,
+    void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
                  uint32_t* pinnedSlot) override {
         PutBack();
         const TCheckpoint* c = Find(app);
@@ -95,10 +96,10 @@ public:
         TEngine engine = c->Engine;
         ProbeLog_.clear();
         engine.LogPlaces(&ProbeLog_);
-        if (pinned)
-            engine.Pin(app, trials, pinnedSlot);
+        if (floor)
+            engine.Pin(app, *floor, trials, pinnedSlot);
         TPlaceStats stats;
-        engine.Run(stats, c->Pass, c->At);
+        engine.Run(stats, c->Pass, c->At, true);
     }
 
     void PutBack() override {
@@ -145,9 +146,13 @@ TPlaceProbe::TFirstTrial TPlaceProbe::FirstTrial(int32_t app) const {
     return Impl_->FirstTrial(app);
 }
 
-void TPlaceProbe::RunFrom(int32_t app, bool pinned, std::vector<TListTrial>* trials,
-                          uint32_t* pinnedSlot) {
-    Impl_->RunFrom(app, pinned, trials, pinnedSlot);
+void TPlaceProbe::RunFrom(int32_t app) {
+    Impl_->RunFrom(app, nullptr, nullptr, nullptr);
+}
+
+void TPlaceProbe::RunPinned(int32_t app, TRankKey floor, std::vector<TListTrial>& trials,
+                            uint32_t& pinnedSlot) {
+    Impl_->RunFrom(app, &floor, &trials, &pinnedSlot);
 }
 
 void TPlaceProbe::PutBack() {

@@ -35,11 +35,13 @@ public:
     TFirstTrial FirstTrial(int32_t app) const;
 
     // Runs again from the checkpoint of app (tried) to the end, with MB as it stands now; the
-    // lists and places are then those of a whole run at these totals. pinned: app ranks above
-    // every other entry of its list, and trials holds each trial of that list while full after
-    // app entered it, with the slot app took.
-    void RunFrom(int32_t app, bool pinned, std::vector<TListTrial>* trials = nullptr,
-                 uint32_t* pinnedSlot = nullptr);
+    // lists and places are then those of a whole run at these totals.
+    void RunFrom(int32_t app);
+    // The same with app ranking above every other entry of its list: trials then holds each
+    // trial of that list while full after app entered it by an application ranking above
+    // floor (and perhaps others), and pinnedSlot the slot app took.
+    void RunPinned(int32_t app, TRankKey floor, std::vector<TListTrial>& trials,
+                   uint32_t& pinnedSlot);
     // The lists and places of the first run back, after RunFrom.
     void PutBack();
 
