@@ -32,6 +32,7 @@ done
 expected=(
     ./usr/bin/abitron
     ./usr/bin/abitron-cli
+    ./usr/lib/abitron/abitron-charts.so
     ./usr/share/applications/ru.palvis.abitron.desktop
     ./usr/share/bash-completion/completions/abitron-cli
     ./usr/share/icons/hicolor/scalable/apps/abitron.svg

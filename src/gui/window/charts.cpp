@@ -2,16 +2,26 @@
 // lists on screen hold whenever the data or the lists change.
 #include "gui/window/unitmain.h"
 
-#include "gui/charts/formcharts.h"
+#include "gui/charts/chartswindow.h"
+#include "gui/widgets/message.h"
+#include "text/cp1251.h"
 
 void TFormMain::mChartsClick(QObject*) {
-    if (!FormCharts)
-        new TFormCharts(this);
-    FormCharts->Follow(RunOnScreen_);
-    FormCharts->Open();
+    if (!ChartsWindow) {
+        std::string error;
+        const TMakeCharts make = ChartsMaker(error);
+        if (!make) {
+            // A broken installation: the rest of the program goes on without the window.
+            ShowMessage(cp::FromUtf8("Окно «Графики» не открывается: " + error));
+            return;
+        }
+        make(this);
+    }
+    ChartsWindow->Follow(RunOnScreen_);
+    ChartsWindow->Open();
 }
 
 void TFormMain::RedrawCharts() {
-    if (FormCharts)
-        FormCharts->Follow(RunOnScreen_);
+    if (ChartsWindow)
+        ChartsWindow->Follow(RunOnScreen_);
 }
