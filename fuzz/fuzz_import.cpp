@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
-#include "cli/csv_out.h"
-#include "cli/import.h"
-#include "cli/import_split.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
 #include "fuzz_check.h"
+#include "io/csv_out.h"
+#include "io/import.h"
+#include "io/tables.h"
 #include "konk/konk.h"
 #include "konk/mode.h"
+#include "par/threads.h"
 
 namespace {
 
@@ -115,10 +115,12 @@ std::string Imported(bool ok, const std::vector<std::string>& errors) {
 std::string ImportedInParts(const std::string& a, const std::string& b) {
     MA.clear();
     MB.clear();
-    SetSplitTuning({.Threads = 3, .MinBytes = 0});
     std::vector<std::string> errors;
-    const bool ok = ImportDatasetText("applicants.csv", a, "applications.csv", b, errors);
-    SetSplitTuning({});
+    bool ok = false;
+    {
+        const par::TForcedThreads forced(3);
+        ok = ImportDatasetText("applicants.csv", a, "applications.csv", b, errors);
+    }
     return Imported(ok, errors);
 }
 

@@ -9,7 +9,7 @@
 #include "data/lists.h"
 #include "data/model.h"
 #include "gui/chances/formchances.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
@@ -27,6 +27,12 @@
 #include <vector>
 
 namespace {
+
+// Dialogs answered at once, for the whole run.
+TAnsweringDialogs& Answering() {
+    static TAnsweringDialogs dialogs;
+    return dialogs;
+}
 
 using TClock = std::chrono::steady_clock;
 
@@ -82,7 +88,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitApplication();
-    SetMessageHook([](const std::string&) {});
+    Answering().OnMessage = [](const std::string&) {};
 
     TFormMain w;
     AddUser(w);

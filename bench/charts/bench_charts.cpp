@@ -7,7 +7,7 @@
 // (start-up-demand.png, PrikazOr-totals.png, ...), to look at under xvfb-run.
 #include "data/model.h"
 #include "gui/charts/formcharts.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/answering_dialogs.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
 #include "konk/figures.h"
@@ -29,6 +29,12 @@
 #include <vector>
 
 namespace {
+
+// Dialogs answered at once, for the whole run.
+TAnsweringDialogs& Answering() {
+    static TAnsweringDialogs dialogs;
+    return dialogs;
+}
 
 using TClock = std::chrono::steady_clock;
 
@@ -122,7 +128,7 @@ int main(int argc, char* argv[]) {
             gCpu = true;
     QApplication app(argc, argv);
     InitApplication();
-    SetMessageHook([](const std::string&) {});
+    Answering().OnMessage = [](const std::string&) {};
     TFormMain w;
     w.show();
     if (!shots.isEmpty())

@@ -9,14 +9,14 @@
 // Prints one CSV row: applicants,applications,mode,read,load,parse,fill,sort,stdsort,output
 // (seconds).
 #include "cli/args.h"
-#include "cli/commands.h"
-#include "cli/csv_out.h"
-#include "cli/file_in.h"
-#include "cli/import.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "io/csv_out.h"
+#include "io/file_in.h"
+#include "io/import.h"
+#include "io/tables.h"
 #include "konk/konk.h"
 #include "konk/mode.h"
 

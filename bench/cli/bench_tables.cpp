@@ -2,13 +2,13 @@
 // /dev/null, on a dataset directory written by synth. The mode is filled once, without the
 // sort, as abitron-cli does for these tables; every table is then written REPS times.
 // Prints one CSV row per table: mode,table,min,median (seconds).
-#include "cli/commands.h"
-#include "cli/csv_out.h"
-#include "cli/import.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "io/csv_out.h"
+#include "io/import.h"
+#include "io/tables.h"
 #include "konk/mode.h"
 
 #include <algorithm>

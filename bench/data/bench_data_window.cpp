@@ -9,9 +9,8 @@
 #include "conf/store.h"
 #include "data/lists.h"
 #include "data/model.h"
+#include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/message.h"
 #include "gui/widgets/qtext.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
@@ -35,6 +34,12 @@
 #include <vector>
 
 namespace {
+
+// Dialogs answered at once, for the whole run.
+TAnsweringDialogs& Answering() {
+    static TAnsweringDialogs dialogs;
+    return dialogs;
+}
 
 using TClock = std::chrono::steady_clock;
 
@@ -79,8 +84,8 @@ void Bench(int scale) {
     w.show();
     QApplication::processEvents();
     QString answer;
-    SetFolderHook([&](const std::string&) { return answer; });
-    SetQuestionHook([](const std::string&) { return true; });
+    Answering().OnFolder = [&](const std::string&) { return answer; };
+    Answering().OnYesNo = [](const std::string&) { return true; };
     auto item = [&](const char* name) { return w.findChild<QAction*>(name); };
     auto pages = w.findChild<QTabWidget*>("PageControl");
     const bool goals = scale == 10;
@@ -139,8 +144,8 @@ void Bench(int scale) {
             goals ? (m.Listing ? 1000 : 100) : 0);
     }
     Row(scale, "built-in data", Time(1, [&] { item("mEmbedded")->trigger(); }), goals ? 100 : 0);
-    SetFolderHook({});
-    SetQuestionHook({});
+    Answering().OnFolder = {};
+    Answering().OnYesNo = {};
 }
 
 } // namespace
@@ -150,7 +155,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitApplication();
-    SetMessageHook([](const std::string&) {});
+    Answering().OnMessage = [](const std::string&) {};
     std::vector<int> scales;
     for (int i = 1; i < argc; ++i)
         scales.push_back(std::max(1, std::atoi(argv[i])));

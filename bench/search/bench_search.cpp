@@ -7,7 +7,7 @@
 #include "data/model.h"
 #include "gen/generator.h"
 #include "gui/panels/results/search.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 #include "gui/window/program.h"
@@ -27,6 +27,12 @@
 #include <vector>
 
 namespace {
+
+// Dialogs answered at once, for the whole run.
+TAnsweringDialogs& Answering() {
+    static TAnsweringDialogs dialogs;
+    return dialogs;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -65,14 +71,14 @@ void BenchScale(int scale, int repeats) {
             cells += static_cast<long>(grid->RowCount() - 1) * (grid->ColCount() - 1);
         }
         int misses = 0;
-        SetMessageHook([&](const std::string&) { ++misses; });
+        Answering().OnMessage = [&](const std::string&) { ++misses; };
         std::vector<double> times;
         for (int k = 0; k < repeats; ++k) {
             const auto start = Clock::now();
             form.sbFindAllClick(form.findChild<QToolButton*>("sbFindAll"));
             times.push_back(Ms(Clock::now() - start));
         }
-        SetMessageHook([](const std::string&) {});
+        Answering().OnMessage = [](const std::string&) {};
         if (misses != repeats)
             std::fprintf(stderr, "unexpected hit after %s\n", run.Title);
         std::sort(times.begin(), times.end());
@@ -89,8 +95,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitApplication();
-    SetMessageHook([](const std::string&) {}); // "Списки сформированы!" after every run
-    UseFastRuns(true);                         // same lists, fit for the larger scales
+    Answering().OnMessage = [](const std::string&) {}; // "Списки сформированы!" after every run
+    UseFastRuns(true);                                 // same lists, fit for the larger scales
 
     std::vector<int> scales;
     for (int i = 1; i < argc; ++i)

@@ -9,7 +9,7 @@
 #include "data/loader.h"
 #include "data/model.h"
 #include "gen/generator.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/answering_dialogs.h"
 #include "gui/window/program.h"
 #include "gui/window/runs.h"
 #include "gui/window/unitmain.h"
@@ -30,6 +30,12 @@
 #include <vector>
 
 namespace {
+
+// Dialogs answered at once, for the whole run.
+TAnsweringDialogs& Answering() {
+    static TAnsweringDialogs dialogs;
+    return dialogs;
+}
 
 using TClock = std::chrono::steady_clock;
 
@@ -94,10 +100,11 @@ double Click(TFormMain& w, TMode mode) {
     QAction* items[] = {w.findChild<QAction*>("mPrikazOr"), w.findChild<QAction*>("mPrikazKop"),
                         w.findChild<QAction*>("mKonk")};
     TClock::time_point done;
-    const TMessageHook old = SetMessageHook([&](const std::string&) { done = TClock::now(); });
+    auto before = std::move(Answering().OnMessage);
+    Answering().OnMessage = [&](const std::string&) { done = TClock::now(); };
     const auto start = TClock::now();
     items[int(mode)]->trigger();
-    SetMessageHook(old);
+    Answering().OnMessage = std::move(before);
     return Ms(start, done);
 }
 
@@ -135,7 +142,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitApplication();
-    SetMessageHook([](const std::string&) {});
+    Answering().OnMessage = [](const std::string&) {};
 
     // Creation: the whole window, and the views' share of its creation sequence.
     std::vector<double> create, tabs;

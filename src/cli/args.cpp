@@ -153,7 +153,8 @@ positions up to the plan. Joined columns of the reserve list list all of the app
 applications in order, separated by "/".
 
 Exit status: 0 done; 1 the output could not be written; 2 a bad command line or bad input file
-(the message names the file and the line).
+(the message names the file and the line); 3 not enough memory ("abitron-cli: not enough
+memory" on standard error, nothing on standard output, no file left by synth).
 )";
 }
 

@@ -2,21 +2,22 @@
 
 #include "abitron_version.h"
 #include "cli/args.h"
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "cli/explain_cmd.h"
-#include "cli/import.h"
 #include "cli/synth.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/dataset.h"
 #include "data/lists.h"
 #include "data/loader.h"
+#include "io/csv_out.h"
+#include "io/import.h"
+#include "io/tables.h"
 #include "konk/mode.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 
 namespace {
@@ -57,9 +58,7 @@ bool Prepare(const TArgs& args, std::FILE* err) {
     return false;
 }
 
-} // namespace
-
-int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* err) {
+int RunCommand(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* err) {
     TArgs args;
     std::string fault;
     if (!ParseArgs(argv, args, fault))
@@ -118,4 +117,18 @@ int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* 
         break;
     }
     return out.Flush() ? 0 : OutputFault(err);
+}
+
+} // namespace
+
+// Memory that runs out (in the import, a run, a table's buffers) stops the command with a
+// status of its own. A table goes out only after the run, so standard output then stays
+// empty; synth's unfinished files are removed as the stack unwinds.
+int RunCli(const std::vector<std::string>& argv, std::FILE* outFile, std::FILE* err) {
+    try {
+        return RunCommand(argv, outFile, err);
+    } catch (const std::bad_alloc&) {
+        std::fputs("abitron-cli: not enough memory\n", err);
+        return 3;
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // abitron-cli explain: why each application of one applicant passes or fails after a run.
 #include "cli/args.h"
-#include "cli/csv_out.h"
+#include "io/csv_out.h"
 
 #include <cstdio>
 

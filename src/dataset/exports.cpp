@@ -1,9 +1,11 @@
 #include "dataset/exports.h"
 
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "data/model.h"
 #include "data/reserve.h"
+#include "io/csv_out.h"
+#include "io/tables.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +16,6 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +64,9 @@ double Weight(const TTable& t) {
     return static_cast<double>(MC.size());
 }
 
+// Rows below which a table is not worth a thread of its own.
+constexpr size_t kRowsPerThread = size_t{1} << 15;
+
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -85,11 +89,14 @@ std::string WriteTable(const TTable& t, int fd) {
         return Reason(e);
     }
     int error = 0;
-    {
+    try {
         TCsvOut out(f);
         t.Write(out);
         if (!out.Flush() || std::fflush(f) != 0)
             error = errno ? errno : EIO;
+    } catch (...) {
+        std::fclose(f);
+        throw;
     }
     // The bytes are on the disk before the file takes its name.
     if (error == 0 && ::fsync(fileno(f)) != 0 && errno != EINVAL)
@@ -204,21 +211,26 @@ TExportResult WriteExports(const std::string& dir, bool withRun, const TProgress
     // The tables only read the data, each its own part of it: they are written side by side.
     std::vector<std::string> faults(tables.size());
     std::atomic<double> done{0};
-    const bool finished = RunWatched(
-        [&] {
-            std::vector<std::thread> writers;
-            for (size_t k = 0; k < tables.size(); ++k)
-                writers.emplace_back([&, k] {
-                    faults[k] = WriteTable(*tables[k], fds[k]);
-                    fds[k] = -1; // closed by WriteTable
-                    double d = done.load();
-                    while (!done.compare_exchange_weak(d, d + weights[k])) {
-                    }
-                });
-            for (std::thread& w : writers)
-                w.join();
-        },
-        progress, [&] { return total > 0 ? done.load() / total : 0; });
+    bool finished = false;
+    try {
+        finished = RunWatched(
+            [&] {
+                par::ParallelFor(tables.size(),
+                                 par::ThreadsFor(static_cast<size_t>(total), kRowsPerThread),
+                                 [&](size_t k) {
+                                     const int fd = fds[k];
+                                     fds[k] = -1; // closed by WriteTable
+                                     faults[k] = WriteTable(*tables[k], fd);
+                                     double d = done.load();
+                                     while (!done.compare_exchange_weak(d, d + weights[k])) {
+                                     }
+                                 });
+            },
+            progress, [&] { return total > 0 ? done.load() / total : 0; });
+    } catch (...) {
+        discard(); // no temporary file stays behind
+        throw;
+    }
     if (!finished) {
         discard();
         result.Outcome = TOutcome::Cancelled;

@@ -1,70 +1,58 @@
 #include "dataset/folder.h"
 
-#include "cli/import.h"
 #include "data/loader.h"
+#include "io/file_in.h"
+#include "io/import.h"
+#include "io/import_rows.h"
 #include "konk/konk.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
-#include <system_error>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The importer's own bound: indices are 32-bit, and a larger file would not fit a run's memory.
-constexpr uintmax_t kMaxFileBytes = uintmax_t{2} << 30;
-constexpr size_t kChunk = size_t{4} << 20;
-// Reading the bytes is about this share of a load; checking them is the rest.
-constexpr double kReadShare = 0.3;
-
-struct TFile {
-    const char* Name;
-    std::string Data;
-    uintmax_t Size = 0;
-};
-
-// Reads one file in chunks, telling progress the share of all bytes read so far.
-// false with the fault when the file cannot be read; cancelled set when progress said so.
-bool ReadFile(const fs::path& path, TFile& file, uintmax_t& read, uintmax_t total,
-              const TProgress& progress, bool& cancelled, std::string& fault) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f) {
-        fault = std::string(file.Name) + ": cannot open: " + std::strerror(errno);
-        return false;
+// Why a file or the folder cannot be opened: in words of our own for the reasons a user can
+// mend (the window translates them), in the system's for the rest.
+std::string SystemReason(int error) {
+    switch (error) {
+    case EACCES:
+        return "permission denied";
+    case ELOOP:
+        return "too many levels of symbolic links";
+    default:
+        return std::string("cannot open: ") + std::strerror(error);
     }
-    file.Data.reserve(static_cast<size_t>(file.Size));
-    std::vector<char> block(kChunk);
-    for (;;) {
-        const size_t got = std::fread(block.data(), 1, block.size(), f.get());
-        file.Data.append(block.data(), got);
-        read += got;
-        if (file.Data.size() > kMaxFileBytes) {
-            fault = std::string(file.Name) + ": the file is larger than " +
-                    std::to_string(kMaxFileBytes >> 20) + " MiB";
-            return false;
-        }
-        if (got < block.size()) {
-            if (std::ferror(f.get())) {
-                fault = std::string(file.Name) + ": cannot read: " + std::strerror(errno);
-                return false;
-            }
-            return true;
-        }
-        if (progress && !progress(kReadShare * static_cast<double>(read) /
-                                  static_cast<double>(std::max<uintmax_t>(total, 1)))) {
-            cancelled = true;
-            return false;
-        }
+}
+
+// Why TFileIn refused a file of the folder.
+std::string OpenFault(const TFileIn& f) {
+    switch (f.OpenFault()) {
+    case TOpenFault::System:
+        return f.SystemError() == ENOENT ? "no such file in the folder"
+                                         : SystemReason(f.SystemError());
+    case TOpenFault::Folder:
+        return "a folder, not a file";
+    case TOpenFault::NotRegular:
+        return "not a regular file";
+    case TOpenFault::TooLarge:
+        return "the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    case TOpenFault::None:
+        break;
     }
+    return f.Error();
 }
 
 } // namespace
 
+// Only the opening runs on the calling thread, and it cannot wait: anything but a regular
+// file is refused before a byte is read, a regular file's size checked at once. Reading and
+// checking run on a worker.
 TOutcome ReadDatasetFolder(const std::string& dir, TDataset& data, std::vector<std::string>& faults,
                            const TProgress& progress) {
     data = {};
@@ -73,68 +61,48 @@ TOutcome ReadDatasetFolder(const std::string& dir, TDataset& data, std::vector<s
         return TOutcome::Cancelled;
 
     const fs::path folder(dir);
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        faults.push_back(dir + ": " + (fs::exists(folder, ec) ? "not a folder" : "no such folder"));
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        faults.push_back(dir + ": " + (errno == ENOENT ? "no such folder" : SystemReason(errno)));
         return TOutcome::Faulty;
     }
-    TFile files[] = {{kApplicantsFile, {}}, {kApplicationsFile, {}}};
-    uintmax_t total = 0;
-    for (TFile& f : files) {
-        const fs::path path = folder / f.Name;
-        if (!fs::exists(path, ec)) {
-            faults.push_back(std::string(f.Name) + ": no such file in the folder");
+    if (!S_ISDIR(st.st_mode)) {
+        faults.push_back(dir + ": not a folder");
+        return TOutcome::Faulty;
+    }
+    const char* const names[] = {kApplicantsFile, kApplicationsFile};
+    TFileIn files[2];
+    size_t total = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (!files[k].Open((folder / names[k]).string(), kMaxFileBytes,
+                           {.RegularOnly = true, .Name = names[k]})) {
+            faults.push_back(std::string(names[k]) + ": " + OpenFault(files[k]));
             continue;
         }
-        if (fs::is_directory(path, ec)) {
-            faults.push_back(std::string(f.Name) + ": a folder, not a file");
-            continue;
-        }
-        f.Size = fs::file_size(path, ec);
-        if (ec)
-            f.Size = 0;
-        total += f.Size;
+        total += files[k].SizeHint();
     }
     if (!faults.empty())
         return TOutcome::Faulty;
 
-    uintmax_t read = 0;
-    for (TFile& f : files) {
-        bool cancelled = false;
-        std::string fault;
-        if (!ReadFile(folder / f.Name, f, read, total, progress, cancelled, fault)) {
-            if (cancelled)
-                return TOutcome::Cancelled;
-            faults.push_back(fault);
-        }
-    }
-    if (!faults.empty())
-        return TOutcome::Faulty;
-
-    // The importer fills MA and MB; the dataset in place waits aside meanwhile and comes back
-    // whatever the outcome.
-    std::vector<TMA> keptA = std::exchange(MA, {});
-    std::vector<TMB> keptB = std::exchange(MB, {});
     bool ok = false;
     std::vector<std::string> found;
-    const bool finished = RunWatched(
-        [&] {
-            ok = ImportDatasetText(kApplicantsFile, files[0].Data, kApplicationsFile, files[1].Data,
-                                   found);
-        },
-        progress, kShareUnknown);
-    if (finished && ok) {
-        data.A = std::move(MA);
-        data.B = std::move(MB);
-    }
-    MA = std::move(keptA);
-    MB = std::move(keptB);
+    TDataset read;
+    // Bytes handed out over all there are, short of the end, which only the outcome reaches
+    // (the split import reads them twice, scanning first, so its bar runs ahead).
+    const auto share = [&] {
+        const double taken = static_cast<double>(files[0].Taken() + files[1].Taken());
+        return std::min(0.99, taken / static_cast<double>(std::max<size_t>(total, 1)));
+    };
+    const bool finished =
+        RunWatched([&] { ok = ImportDatasetFiles(files[0], files[1], read.A, read.B, found); },
+                   progress, share);
     if (!finished)
         return TOutcome::Cancelled;
     if (!ok) {
         faults = std::move(found);
         return TOutcome::Faulty;
     }
+    data = std::move(read);
     if (progress)
         progress(1);
     return TOutcome::Done;

@@ -1,9 +1,8 @@
 #include "dataset/progress.h"
 
+#include "par/parallel.h"
+
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace {
 // Often enough for a progress dialog to stay responsive, rarely enough to cost nothing.
@@ -22,25 +21,13 @@ bool RunWatched(const std::function<void()>& work, const TProgress& progress,
     }
     if (!progress(done()))
         return false;
-    std::mutex m;
-    std::condition_variable cv;
-    bool finished = false;
-    std::thread worker([&] {
-        work();
-        std::lock_guard lock(m);
-        finished = true;
-        cv.notify_one();
-    });
     bool cancelled = false;
-    std::unique_lock lock(m);
-    while (!cv.wait_for(lock, kTick, [&] { return finished; })) {
-        if (cancelled)
-            continue;
-        lock.unlock();
-        cancelled = !progress(done());
-        lock.lock();
-    }
-    lock.unlock();
-    worker.join();
+    par::RunBeside(
+        work,
+        [&] {
+            if (!cancelled)
+                cancelled = !progress(done());
+        },
+        kTick);
     return !cancelled;
 }

@@ -14,6 +14,7 @@ inline constexpr double kShareUnknown = -1;
 // progress asked to cancel (work is then not started at all if the first call cancels).
 // Without progress the work runs on the calling thread. The work must not need the calling
 // thread, and the calling thread must not touch what the work changes until this returns.
+// An exception of the work or of progress is rethrown here once the work has ended.
 bool RunWatched(const std::function<void()>& work, const TProgress& progress, double done);
 // The same, telling the share that done() gives at each call (read on the calling thread while
 // the work goes on, so it must be safe to read then).

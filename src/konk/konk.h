@@ -67,9 +67,6 @@ struct TPlaceStats {
 void PlaceAllFast(TPlaceStats* stats = nullptr);
 void SortListFast(int k);
 void SortAllFast();
-// Threads SortAllFast sorts lists on at once: n from now on, whatever the size of the data
-// (tests), 0 back to as many as idle processors allow for a large dataset.
-void SetSortWorkers(unsigned n);
 
 // A whole run without the views: reset, fill, sort. The caller sets OnlyOrig (placement) and
 // AllApps beforehand, as the mode requires.

@@ -10,8 +10,6 @@
 // the one sort that forms them.
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <mutex>
 #include <new>
 #include <sys/mman.h>
 #include <utility>
@@ -19,7 +17,8 @@
 
 #include "data/model.h"
 #include "konk/konk.h"
-#include "konk/processors.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 namespace {
 
@@ -180,16 +179,7 @@ void SortList(TMC& l, TSortBuffers& b) {
     }
 }
 
-unsigned& ForcedWorkers() {
-    static unsigned n = 0;
-    return n;
-}
-
 } // namespace
-
-void SetSortWorkers(unsigned n) {
-    ForcedWorkers() = n;
-}
 
 void SortListFast(int k) {
     // The buffers live on from list to list: most lists are short, and fresh memory for each
@@ -199,10 +189,10 @@ void SortListFast(int k) {
 }
 
 void SortAllFast() {
-    // Lists are sorted apart from each other, so those of a large dataset share the idle
+    // Lists are sorted apart from each other, so those of a large dataset share the
     // processors. The room they take at once stays near what the largest list alone takes: a
     // list is begun only while the lists being sorted leave room for it.
-    constexpr size_t kWorthThreads = size_t{1} << 18;
+    constexpr size_t kEntriesPerThread = size_t{1} << 17;
     std::vector<size_t> sizes(MC.size());
     size_t total = 0, largest = 0;
     for (size_t k = 0; k < MC.size(); ++k) {
@@ -210,47 +200,38 @@ void SortAllFast() {
         total += sizes[k];
         largest = std::max(largest, sizes[k]);
     }
-    const unsigned forced = ForcedWorkers();
-    const unsigned workers = forced ? forced : IdleProcessors(8, 0);
-    if ((total < kWorthThreads && !forced) || workers < 2) {
+    const unsigned threads = par::ThreadsFor(total, kEntriesPerThread);
+    if (threads < 2) {
         for (size_t k = 0; k < MC.size(); ++k)
             SortListFast(static_cast<int>(k));
         return;
     }
     const size_t budget = largest + largest / 4;
-    std::vector<int> order(MC.size()); // largest first
+    std::vector<size_t> order(MC.size()); // largest first
     for (size_t k = 0; k < order.size(); ++k)
-        order[k] = static_cast<int>(k);
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return sizes[x] > sizes[y]; });
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t x, size_t y) { return sizes[x] > sizes[y]; });
     std::vector<char> taken(order.size(), 0);
-    std::mutex m;
-    std::condition_variable freed;
     size_t inFlight = 0, left = order.size();
-    auto work = [&] {
-        TSortBuffers buffers;
-        std::unique_lock lock(m);
-        while (left > 0) {
+    par::ParallelPicked(
+        threads,
+        [&]() -> size_t {
+            if (left == 0)
+                return par::kDone;
             // The largest list not taken that fits beside those being sorted.
-            int k = -1;
-            for (size_t i = 0; i < order.size() && k < 0; ++i)
+            for (size_t i = 0; i < order.size(); ++i)
                 if (!taken[i] && (inFlight == 0 || inFlight + sizes[order[i]] <= budget)) {
                     taken[i] = 1;
-                    k = order[i];
+                    --left;
+                    inFlight += sizes[order[i]];
+                    return order[i];
                 }
-            if (k < 0) {
-                freed.wait(lock);
-                continue;
-            }
-            --left;
-            inFlight += sizes[k];
-            lock.unlock();
+            return par::kWait;
+        },
+        [&](size_t k) {
+            TSortBuffers buffers; // its room goes back as soon as the list is sorted
             SortList(MC[k], buffers);
-            buffers = TSortBuffers(); // its room goes back at once
-            lock.lock();
-            inFlight -= sizes[k];
-            freed.notify_all();
-        }
-    };
-    const TThreads others(workers - 1, work);
-    work();
+        },
+        [&](size_t k) { inFlight -= sizes[k]; });
 }

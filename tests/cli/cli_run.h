@@ -1,6 +1,6 @@
 #pragma once
 // Runs the built abitron-cli as a subprocess and reads its CSV output.
-#include "cli/csv_in.h"
+#include "io/csv_in.h"
 
 #include <QDir>
 #include <QFile>

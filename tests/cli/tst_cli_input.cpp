@@ -245,7 +245,9 @@ void TestCliInput::hostileFilesInLittleMemory_data() {
     const int n = 30'000'000; // 30 MB of text
     QTest::newRow("empty lines") << header + QByteArray(n, '\n') << "a.csv:2: empty line";
     QTest::newRow("a line of commas")
-        << header + QByteArray(n, ',') << "a.csv:2: 30000001 fields, expected 6";
+        << header + QByteArray(n, ',') << "a.csv:2: a line is longer than 64 KiB";
+    QTest::newRow("commas up to the line bound") << header + QByteArray(60'000, ',') + "\n"
+                                                 << "a.csv:2: 60001 fields, expected 6";
 }
 
 // A file of nothing but separators must not cost many times its size in memory.
@@ -282,10 +284,12 @@ void TestCliInput::oversizedFilesCostNoMemory_data() {
         << big << "/dev/zero" << 256 << "big.csv: the file is larger than 2048 MiB";
     QTest::newRow("regular applications over the limit")
         << "a.csv" << big << 256 << "big.csv: the file is larger than 2048 MiB";
-    // A device has no size to check: it is read up to the limit, once.
-    QTest::newRow("endless device")
-        << "/dev/zero"
-        << "/dev/zero" << 3072 << "/dev/zero: the file is larger than 2048 MiB";
+    // A device has no size to check: a line past the bound ends its reading, within a few
+    // megabytes.
+    QTest::newRow("endless device") << "/dev/zero"
+                                    << "/dev/zero" << 256
+                                    << "/dev/zero:1: a line is longer than 64 KiB\n"
+                                       "abitron-cli: /dev/zero:1: a line is longer than 64 KiB";
 }
 
 // A file over the size limit is refused without holding more of it than the limit, and the

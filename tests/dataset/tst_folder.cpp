@@ -2,14 +2,14 @@
 // in place, put in place as a load does, and the exports appear whole or not at all.
 #include "support/core_state.h"
 
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "data/lists.h"
 #include "data/loader.h"
 #include "data/model.h"
 #include "dataset/exports.h"
 #include "dataset/folder.h"
 #include "dataset/progress.h"
+#include "io/csv_out.h"
+#include "io/tables.h"
 #include "konk/mode.h"
 
 #include <QDir>
@@ -20,6 +20,8 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -134,6 +136,85 @@ private slots:
         QCOMPARE(MA.back().RegNom, last.RegNom);
         QCOMPARE(MA.back().Place, last.Place);
         QCOMPARE(MC[0].Count, count);
+    }
+
+    // Files that cannot be read are refused at the opening, each with the system's reason:
+    // a FIFO without waiting for its writer, a huge file by its size. Without permission the
+    // folder is read by an ordinary user (root reads it anyway): a child that drops root.
+    void refusedAtOpening_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("faults"); // all of them, one per line
+        QTest::newRow("FIFO") << "fifo"
+                              << "applicants.csv: not a regular file";
+        QTest::newRow("symlink loop") << "loop"
+                                      << "applicants.csv: too many levels of symbolic links";
+        QTest::newRow("sparse 100 GB") << "sparse"
+                                       << "applicants.csv: the file is larger than 2048 MiB";
+        QTest::newRow("folder without permission")
+            << "denied"
+            << "applicants.csv: permission denied\napplications.csv: permission denied";
+        QTest::newRow("file without permission") << "file-denied"
+                                                 << "applications.csv: permission denied";
+        QTest::newRow("a folder in the way") << "folder"
+                                             << "applicants.csv: a folder, not a file";
+    }
+    void refusedAtOpening() {
+        QFETCH(QString, kind);
+        QFETCH(QString, faults);
+        const QString d = Dir("refused-" + kind);
+        const QString a = d + "/applicants.csv";
+        Write(a, kApplicants);
+        Write(d + "/applications.csv", kApplications);
+        const std::string path = Local(a);
+        if (kind == "fifo") {
+            QVERIFY(QFile::remove(a));
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+            QCOMPARE(::chmod(path.c_str(), 0644), 0);
+        } else if (kind == "loop") {
+            QVERIFY(QFile::remove(a));
+            QCOMPARE(::symlink("applicants.csv", path.c_str()), 0);
+        } else if (kind == "sparse") {
+            QVERIFY(QFile(a).resize(qint64(100) << 30));
+        } else if (kind == "denied") {
+            QCOMPARE(::chmod(Local(d).c_str(), 0), 0);
+        } else if (kind == "file-denied") {
+            QCOMPARE(::chmod(Local(d + "/applications.csv").c_str(), 0), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QFile::remove(a));
+            QVERIFY(QDir().mkpath(a));
+        }
+        // The folder is read in a child as an ordinary user; its faults come back through a
+        // pipe.
+        QCOMPARE(::chmod(Local(Tmp.path()).c_str(), 0755), 0);
+        int pipeFds[2];
+        QCOMPARE(::pipe(pipeFds), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(pipeFds[0]);
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(3);
+            TDataset data;
+            std::vector<std::string> found;
+            const TOutcome outcome = ReadDatasetFolder(Local(d), data, found);
+            std::string text;
+            for (const std::string& f : found)
+                text += (text.empty() ? "" : "\n") + f;
+            const bool sent =
+                ::write(pipeFds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ::_exit(outcome == TOutcome::Faulty && sent ? 0 : 4);
+        }
+        ::close(pipeFds[1]);
+        QByteArray said;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+            said.append(buf, n);
+        ::close(pipeFds[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        ::chmod(Local(d).c_str(), 0755);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(QString::fromUtf8(said), faults);
     }
 
     // The work runs to its end even when cancelled meanwhile; a cancel at the first word

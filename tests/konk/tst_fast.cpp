@@ -9,6 +9,7 @@
 #include "konk/indexset.h"
 #include "konk/mode.h"
 #include "konk_random.h"
+#include "par/threads.h"
 #include "support/core_state.h"
 #include "support/small_dataset.h"
 
@@ -322,9 +323,12 @@ void TestFast::listingSortMatches() {
 
 void TestFast::sortOnThreadsMatches_data() {
     QTest::addColumn<unsigned>("workers");
+    QTest::newRow("1 thread") << 1u;
     QTest::newRow("2 threads") << 2u;
     QTest::newRow("3 threads") << 3u;
+    QTest::newRow("7 threads") << 7u;
     QTest::newRow("8 threads") << 8u;
+    QTest::newRow("16 threads") << 16u;
 }
 
 // Lists sorted on several threads at once, each with buffers of its own, come out as the
@@ -335,9 +339,10 @@ void TestFast::sortOnThreadsMatches() {
         fx::RandomDataset(seed);
         RunListing(false);
         const fx::Snapshot lit = fx::Snapshot::Take();
-        SetSortWorkers(workers);
-        RunListing(true);
-        SetSortWorkers(0);
+        {
+            const par::TForcedThreads forced(workers);
+            RunListing(true);
+        }
         const fx::Snapshot fast = fx::Snapshot::Take();
         QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "listing on threads", lit, fast)));
     }
@@ -346,9 +351,10 @@ void TestFast::sortOnThreadsMatches() {
     LoadData();
     RunListing(false);
     const fx::Snapshot lit = fx::Snapshot::Take();
-    SetSortWorkers(workers);
-    RunListing(true);
-    SetSortWorkers(0);
+    {
+        const par::TForcedThreads forced(workers);
+        RunListing(true);
+    }
     QVERIFY(fx::Snapshot::Take() == lit);
 }
 

@@ -6,10 +6,10 @@
 #include "gui/charts/demandchart.h"
 #include "gui/charts/picture.h"
 #include "gui/charts/totalschart.h"
-#include "gui/widgets/filedialog.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/font.h"
-#include "gui/widgets/message.h"
 #include "gui/widgets/qtext.h"
+#include "text/cp1251.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -316,9 +316,9 @@ void TFormCharts::bSavePicClick() {
     const QString name = page == TabDemand || List_ < 0
                              ? Tr("Конкурс по специальностям")
                              : Tr("Баллы %1").arg(Q(MC[size_t(List_)].Code));
-    const QStringList filters{Tr("Рисунок PNG (*.png)"), Tr("Рисунок SVG (*.svg)")};
+    const std::vector<std::string> filters{W("Рисунок PNG (*.png)"), W("Рисунок SVG (*.svg)")};
     const TFileChoice choice =
-        AskSaveFile(Tr("Сохранить картинку"), QDir::home().filePath(name + ".png"), filters);
+        AskSaveFile(W("Сохранить картинку"), QDir::home().filePath(name + ".png"), filters);
     if (choice.Path.isEmpty())
         return;
     QString path = choice.Path;
@@ -330,7 +330,7 @@ void TFormCharts::bSavePicClick() {
                                   .arg(QDir::toNativeSeparators(path))));
             return;
         }
-        format = FilterFormat(choice.Filter);
+        format = FilterFormat(Q(choice.Filter));
         path += PictureSuffix(format);
     }
     QString reason;

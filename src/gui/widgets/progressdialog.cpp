@@ -13,18 +13,7 @@ namespace {
 constexpr qint64 kShowAfterMs = 500;
 constexpr int kSteps = 1000;
 
-TProgressHook& Hook() {
-    static TProgressHook hook;
-    return hook;
-}
-
 } // namespace
-
-TProgressHook SetProgressHook(TProgressHook hook) {
-    TProgressHook old = std::move(Hook());
-    Hook() = std::move(hook);
-    return old;
-}
 
 TProgressShown::TProgressShown(QWidget* parent, const std::string& text)
     : Parent_(parent), Text_(text) {
@@ -33,13 +22,7 @@ TProgressShown::TProgressShown(QWidget* parent, const std::string& text)
 
 TProgressShown::~TProgressShown() = default;
 
-TProgress TProgressShown::Progress() {
-    return [this](double done) { return Tell(done); };
-}
-
 bool TProgressShown::Tell(double done) {
-    if (Hook())
-        return Hook()(done);
     if (Cancelled_)
         return false;
     if (!Shown_ && Clock_.elapsed() >= kShowAfterMs) {

@@ -1,11 +1,11 @@
 #pragma once
-// A progress dialog for a load or an export: it appears only when the work has taken half a
-// second, shows how far it has got (or that it goes on), and offers "Отмена".
+// The toolkit's progress dialog for a load or an export, which dialogs.h hands out: it appears
+// only when the work has taken half a second, shows how far it has got (or that it goes on),
+// and offers "Отмена".
 #include "dataset/progress.h"
 
 #include <QElapsedTimer>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,14 +20,11 @@ public:
     TProgressShown(const TProgressShown&) = delete;
     TProgressShown& operator=(const TProgressShown&) = delete;
 
-    // The progress function to hand to the work; false once the user has cancelled.
-    TProgress Progress();
-    // Whether the dialog has been shown.
-    bool Shown() const { return Shown_; }
-
-private:
+    // Told the share done (kShareUnknown while it cannot be told); false once the user has
+    // cancelled.
     bool Tell(double done);
 
+private:
     QWidget* Parent_;
     std::string Text_;
     std::unique_ptr<QProgressDialog> Dialog_;
@@ -35,8 +32,3 @@ private:
     bool Shown_ = false;
     bool Cancelled_ = false;
 };
-
-// For tests: a handler told every share in place of the dialog; false cancels. An empty
-// handler restores the dialog. Returns the handler that was set before.
-using TProgressHook = std::function<bool(double done)>;
-TProgressHook SetProgressHook(TProgressHook hook);

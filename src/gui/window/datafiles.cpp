@@ -6,11 +6,10 @@
 #include "dataset/exports.h"
 #include "dataset/folder.h"
 #include "gui/panels/application/apppanel.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/message.h"
-#include "gui/widgets/progressdialog.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
+#include "gui/window/filefaults.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
@@ -20,7 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMetaObject>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,6 @@ constexpr int kStatusNameChars = 40;
 // A path as the file functions take it.
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
-}
-
-// The UTF-8 text of the dataset module in the program's encoding.
-std::string FromUtf8(const std::string& text) {
-    return cp::FromUtf8(text);
 }
 
 std::string FolderName(const QString& folder) {
@@ -75,7 +71,7 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
             ++more;
         } else if (shown < kFaultsShown) {
             text += '\n';
-            text += FromUtf8(f);
+            text += FileFaultText(f);
             ++shown;
         } else {
             ++more;
@@ -125,6 +121,38 @@ void TFormMain::ShowNewData(const QString& folder) {
     mEmbedded->setEnabled(!folder.isEmpty());
 }
 
+bool TFormMain::RunFileWork(const std::string& doing,
+                            const std::function<void(const TProgress&)>& work,
+                            const std::string& outOfMemory) {
+    bool enough = true;
+    FileWork_ = true;
+    CloseAsked_ = false;
+    {
+        const TProgress shown = ShowProgress(this, doing);
+        // The dialog pumps the window's events: a close that comes meanwhile cancels.
+        const TProgress tell = [&](double done) {
+            return !CloseAsked_ && shown(done) && !CloseAsked_;
+        };
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            work(tell);
+        } catch (const std::bad_alloc&) {
+            enough = false;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    FileWork_ = false;
+    if (CloseAsked_) {
+        // Whatever the work gave is dropped: the window goes.
+        CloseAsked_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+    if (!enough)
+        ShowMessage(outOfMemory);
+    return enough;
+}
+
 void TFormMain::mOpenClick(QObject*) {
     const QString folder = AskFolder(W("Открыть данные"), LastFolder_);
     if (folder.isEmpty())
@@ -132,13 +160,15 @@ void TFormMain::mOpenClick(QObject*) {
     LastFolder_ = folder;
     TDataset data;
     std::vector<std::string> faults;
-    TOutcome outcome;
-    {
-        TProgressShown progress(this, W("Чтение данных из папки ") + Quoted(folder) + "...");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        outcome = ReadDatasetFolder(LocalPath(folder), data, faults, progress.Progress());
-        QApplication::restoreOverrideCursor();
-    }
+    TOutcome outcome = TOutcome::Cancelled;
+    if (!RunFileWork(
+            W("Чтение данных из папки ") + Quoted(folder) + "...",
+            [&](const TProgress& progress) {
+                outcome = ReadDatasetFolder(LocalPath(folder), data, faults, progress);
+            },
+            W("Данные из папки ") + Quoted(folder) +
+                W(" не открыты: не хватило памяти.\n\nДанные в окне не изменены.")))
+        return;
     if (outcome == TOutcome::Cancelled)
         return;
     if (outcome == TOutcome::Faulty) {
@@ -172,17 +202,17 @@ void TFormMain::mExportClick(QObject*) {
                                        JoinNames(existing) + W(".\nЗаменить их?")))
         return;
     TExportResult result;
-    {
-        TProgressShown progress(this, W("Сохранение списков в папку ") + Quoted(folder) + "...");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        result = WriteExports(dir, withRun, progress.Progress());
-        QApplication::restoreOverrideCursor();
-    }
+    result.Outcome = TOutcome::Cancelled;
+    if (!RunFileWork(
+            W("Сохранение списков в папку ") + Quoted(folder) + "...",
+            [&](const TProgress& progress) { result = WriteExports(dir, withRun, progress); },
+            W("Списки не сохранены: не хватило памяти.\nФайлы в папке не изменены.")))
+        return;
     switch (result.Outcome) {
     case TOutcome::Cancelled:
         return;
     case TOutcome::Faulty: {
-        std::string text = W("Списки не сохранены.\n") + FromUtf8(result.Fault);
+        std::string text = W("Списки не сохранены.\n") + FileFaultText(result.Fault);
         if (!result.Written.empty())
             text += W("\nУже заменены: ") + JoinNames(result.Written) + ".";
         else

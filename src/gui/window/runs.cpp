@@ -3,7 +3,7 @@
 #include "gui/window/runs.h"
 
 #include "data/model.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/unitmain.h"
 #include "konk/konk.h"

@@ -188,6 +188,12 @@ void TFormMain::showEvent(QShowEvent* event) {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
+    // A load or an export reads the data on other threads: the window closes once it ends.
+    if (FileWork_) {
+        CloseAsked_ = true;
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

@@ -3,6 +3,7 @@
 // the result views), owns the menu, the tool bar, the status bar and the pages, keeps the
 // ordered component list, and wires the events. The handlers of the panels are reached through
 // thin forwards under their own names.
+#include "dataset/progress.h"
 #include "gui/panels/results/find.h"
 #include "gui/widgets/components.h"
 #include "konk/mode.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -189,6 +191,15 @@ private:
     // user's registration dropped (his form kept), the data named in the status bar and the
     // caption (folder: empty for the built-in day).
     void ShowNewData(const QString& folder);
+    // Runs a load or an export (work, told the progress to report to) with the progress
+    // dialog. A close of the window meanwhile cancels it and closes the window once the work
+    // has ended, so that nothing it uses is freed under it. False when the window is closing
+    // or memory ran out (told): the caller then drops what the work gave.
+    bool RunFileWork(const std::string& doing, const std::function<void(const TProgress&)>& work,
+                     const std::string& outOfMemory);
+
+    bool FileWork_ = false;   // a load or an export runs
+    bool CloseAsked_ = false; // meanwhile the window was asked to close
 
     TComponentList Components_;
     std::unique_ptr<TDesigner> Designer_;

@@ -6,7 +6,7 @@
 #include "gui/charts/formcharts.h"
 #include "gui/charts/totalschart.h"
 #include "gui/panels/application/form_fixture.h"
-#include "gui/widgets/filedialog.h"
+#include "gui/widgets/dialogs.h"
 #include "konk/figures.h"
 
 #include <QAbstractBarSeries>
@@ -150,17 +150,17 @@ class TestCharts final : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(Dir.isValid());
-        SetSaveFileHook([this](const QString&, const QString& suggested, const QStringList& f) {
-            Offered = suggested;
-            Filters = f;
-            return Answer;
-        });
-    }
-    void cleanupTestCase() { SetSaveFileHook({}); }
+    void initTestCase() { QVERIFY(Dir.isValid()); }
     void init() {
         Fx.Make();
+        Fx.Dialogs->OnSaveFile = [this](const std::string&, const QString& suggested,
+                                        const std::vector<std::string>& filters) {
+            Offered = suggested;
+            Filters.clear();
+            for (const std::string& f : filters)
+                Filters << Q(f);
+            return Answer;
+        };
         Answer = {};
     }
     void cleanup() { Fx.Drop(); }
@@ -370,7 +370,7 @@ private slots:
         Answer.Path = Dir.filePath(name);
         c.bSavePic->click();
         QCOMPARE(Filters, (QStringList{Qs("Рисунок PNG (*.png)"), Qs("Рисунок SVG (*.svg)")}));
-        Answer.Filter = Filters[filter];
+        Answer.Filter = FromQ(Filters[filter]);
         c.bSavePic->click();
         QVERIFY(Fx.Messages.empty());
         QFile file(Dir.filePath(written));

@@ -5,7 +5,7 @@
 #include "window_fixture.h"
 
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/stringgrid.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"

@@ -5,11 +5,11 @@
 #include "cli_run.h"
 #include "gui/panels/application/form_fixture.h"
 
-#include "cli/commands.h"
-#include "cli/csv_out.h"
 #include "data/model.h"
 #include "gui/chances/formchances.h"
 #include "gui/widgets/stringgrid.h"
+#include "io/csv_out.h"
+#include "io/tables.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // What every window test shares: the application set up once, a fresh main window with its
 // messages recorded instead of shown, the controls found by their object names, and the text
 // helpers with one name per direction.
-#include "gui/widgets/message.h"
+#include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
@@ -47,6 +47,9 @@ public:
     std::unique_ptr<TFormMain> Form;
     std::vector<std::string> Messages; // Windows-1251, as shown
     std::vector<int> Cursors;          // parallel to Messages
+    // The dialogs while a window lives: messages recorded, the others answered as a test
+    // sets their handlers.
+    std::unique_ptr<TAnsweringDialogs> Dialogs;
 
     static void InitOnce() {
         static bool done = false;
@@ -63,11 +66,13 @@ public:
         InitOnce();
         Messages.clear();
         Cursors.clear();
-        SetMessageHook([this](const std::string& text) {
+        Dialogs.reset();
+        Dialogs = std::make_unique<TAnsweringDialogs>();
+        Dialogs->OnMessage = [this](const std::string& text) {
             Messages.push_back(text);
             const QCursor* cursor = QApplication::overrideCursor();
             Cursors.push_back(cursor ? int(cursor->shape()) : -1);
-        });
+        };
     }
 
     TFormMain& Make() {
@@ -88,7 +93,7 @@ public:
 
     void Drop() {
         Form.reset();
-        SetMessageHook({});
+        Dialogs.reset();
     }
 
     QStringList MessagesQ() const {

@@ -1,12 +1,12 @@
 // The GUI building blocks: colours, the combo adapter, the button page control, showing a
 // control, the message recorder, the component list, the wrapping button and the font choice.
+#include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/colors.h"
 #include "gui/widgets/comboitems.h"
 #include "gui/widgets/components.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/font.h"
-#include "gui/widgets/message.h"
 #include "gui/widgets/stringgrid.h"
 #include "gui/widgets/wrapbutton.h"
 #include "text/cp1251.h"
@@ -209,14 +209,47 @@ private slots:
         QVERIFY(!b->isVisible());
     }
 
-    void messageRecorder() {
+    // Answering dialogs stand in for the toolkit's while they live, nested ones too, and each
+    // dialog reaches its own handler.
+    void answeringDialogs() {
+        TDialogs* toolkit = &Dialogs();
         std::vector<std::string> seen;
-        TMessageHook before = SetMessageHook([&](const std::string& t) { seen.push_back(t); });
-        ShowMessage(W("Списки сформированы!"));
-        ShowMessage(W("Не найдено"));
-        QCOMPARE(seen, (std::vector<std::string>{W("Списки сформированы!"), W("Не найдено")}));
-        TMessageHook mine = SetMessageHook(before);
-        QVERIFY(bool(mine));
+        {
+            TAnsweringDialogs outer;
+            outer.OnMessage = [&](const std::string& t) { seen.push_back("outer " + t); };
+            {
+                TAnsweringDialogs inner;
+                inner.OnMessage = [&](const std::string& t) { seen.push_back(t); };
+                inner.OnYesNo = [](const std::string& q) { return q == W("Заменить их?"); };
+                inner.OnFolder = [](const std::string&) { return QStringLiteral("/tmp"); };
+                inner.OnSaveFile = [](const std::string&, const QString& suggested,
+                                      const std::vector<std::string>& filters) {
+                    return TFileChoice{suggested, filters.back()};
+                };
+                QCOMPARE(&Dialogs(), &inner);
+                ShowMessage(W("Списки сформированы!"));
+                QVERIFY(AskYesNo(W("Заменить их?")));
+                QVERIFY(!AskYesNo(W("Нет?")));
+                QCOMPARE(AskFolder(W("Открыть данные"), QString()), QStringLiteral("/tmp"));
+                const TFileChoice c = AskSaveFile(W("Сохранить"), "a.png", {"png", "svg"});
+                QCOMPARE(c.Path, QStringLiteral("a.png"));
+                QCOMPARE(c.Filter, std::string("svg"));
+                QVERIFY(ShowProgress(nullptr, "")(0.5)); // no handler: the work goes on
+                int told = 0;
+                inner.OnProgress = [&](double) { return ++told < 2; };
+                const TProgress p = ShowProgress(nullptr, "");
+                QVERIFY(p(0) && !p(0.5));
+            }
+            QCOMPARE(&Dialogs(), &outer);
+            ShowMessage(W("Не найдено"));
+            // Handlers left empty answer as a user closing the dialog.
+            QVERIFY(!AskYesNo("?"));
+            QVERIFY(AskFolder("", QString()).isEmpty());
+            QVERIFY(AskSaveFile("", QString(), {}).Path.isEmpty());
+        }
+        QCOMPARE(&Dialogs(), toolkit);
+        QCOMPARE(seen,
+                 (std::vector<std::string>{W("Списки сформированы!"), "outer " + W("Не найдено")}));
     }
 
     void componentList() {

@@ -10,8 +10,7 @@
 #include "data/model.h"
 #include "dataset/exports.h"
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/folderdialog.h"
-#include "gui/widgets/progressdialog.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 
@@ -163,19 +162,16 @@ private slots:
         Asked = 0;
         Questions.clear();
         Yes = true;
-        SetFolderHook([this](const std::string&) {
+        Fx.Dialogs->OnFolder = [this](const std::string&) {
             ++Asked;
             return Answer;
-        });
-        SetQuestionHook([this](const std::string& q) {
+        };
+        Fx.Dialogs->OnYesNo = [this](const std::string& q) {
             Questions.push_back(q);
             return Yes;
-        });
+        };
     }
     void cleanup() {
-        SetFolderHook({});
-        SetQuestionHook({});
-        SetProgressHook({});
         SetExportStreamHook({});
         Fx.Drop();
     }
@@ -289,9 +285,9 @@ private slots:
         QTest::addColumn<QStringList>("said"); // parts of the message
         const QByteArray a(kApplicants), b(kApplications);
         QTest::newRow("no applicants.csv")
-            << QByteArray() << b << QStringList{"applicants.csv", "no such file"};
+            << QByteArray() << b << QStringList{Qs("applicants.csv: в папке нет такого файла")};
         QTest::newRow("no applications.csv")
-            << a << QByteArray() << QStringList{"applications.csv", "no such file"};
+            << a << QByteArray() << QStringList{Qs("applications.csv: в папке нет такого файла")};
         QByteArray badPrior = b;
         badPrior.replace("3,2,1,25,260,90", "3,2,9,25,260,90");
         QTest::newRow("a bad line")
@@ -346,7 +342,7 @@ private slots:
     void openCancelled() {
         const TState before = State();
         int told = 0;
-        SetProgressHook([&](double) { return ++told < 2; });
+        Fx.Dialogs->OnProgress = [&](double) { return ++told < 2; };
         Open(Dir("small"));
         QVERIFY(told >= 2);
         QVERIFY(Fx.Messages.empty());
@@ -582,7 +578,7 @@ private slots:
         QDir().mkpath(out);
         Run("mPrikazOr");
         int told = 0;
-        SetProgressHook([&](double) { return ++told < 2; });
+        Fx.Dialogs->OnProgress = [&](double) { return ++told < 2; };
         Fx.Messages.clear();
         Export(out);
         QVERIFY(told >= 2);

@@ -4,7 +4,7 @@
 #include "conf/store.h"
 #include "data/model.h"
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"

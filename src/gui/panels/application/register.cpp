@@ -9,7 +9,7 @@
 #include "gui/panels/application/apppanel.h"
 #include "gui/panels/application/rows.h"
 #include "gui/widgets/colors.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "text/cp1251.h"
 

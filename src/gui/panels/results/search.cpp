@@ -5,7 +5,7 @@
 #include "gui/panels/results/resultviews.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 #include "text/cp1251.h"

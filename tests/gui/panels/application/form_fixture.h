@@ -6,7 +6,7 @@
 #include "conf/store.h"
 #include "entry/scores.h"
 #include "gui/widgets/colors.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"

@@ -26,6 +26,7 @@ class TestAppPanel : public QObject {
     Q_OBJECT
 
     std::vector<std::string> Messages;
+    TAnsweringDialogs Dialogs; // in place from the test object's start to its end
     std::vector<std::string> Statuses;
     int Stored = 0;
 
@@ -49,7 +50,7 @@ class TestAppPanel : public QObject {
 private slots:
     void initTestCase() {
         TWindowFixture::InitOnce();
-        SetMessageHook([this](const std::string& text) { Messages.push_back(text); });
+        Dialogs.OnMessage = [this](const std::string& text) { Messages.push_back(text); };
         ConfTree = &Catalogue();
     }
     void init() {
@@ -58,7 +59,6 @@ private slots:
         Statuses.clear();
         Stored = 0;
     }
-    void cleanupTestCase() { SetMessageHook({}); }
 
     void buildsTheFormInDesignOrder() {
         TPanel p(this);

@@ -2,7 +2,7 @@
 // The main window for the tests of the search, with helpers that fill grids, type into eFind
 // and say where the last hit stands.
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 #include "gui/window/program.h"

@@ -3,7 +3,7 @@
 // the catalogue's lists (each list keeps its code, so its grid is found by it).
 #include "data/model.h"
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 #include "gui/window/program.h"

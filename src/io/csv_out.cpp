@@ -1,0 +1,146 @@
+#include "io/csv_out.h"
+
+#include "text/cp1251.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// For every Windows-1251 byte: its UTF-8 form (length, then up to three bytes); length 0 for
+// the bytes that make a field need quotes.
+struct TUtf8Table {
+    std::array<std::array<char, 4>, 256> Bytes{};
+    TUtf8Table() {
+        for (int c = 0; c < 256; ++c) {
+            const std::string u = cp::ToUtf8(std::string(1, static_cast<char>(c)));
+            Bytes[c][0] = static_cast<char>(u.size());
+            for (size_t k = 0; k < u.size() && k < 3; ++k)
+                Bytes[c][k + 1] = u[k];
+        }
+        for (const char c : {',', '"', '\r', '\n'})
+            Bytes[static_cast<unsigned char>(c)][0] = 0;
+    }
+};
+
+const TUtf8Table kUtf8;
+
+} // namespace
+
+bool NeedsQuotes(std::string_view field) {
+    for (const char c : field)
+        if (kUtf8.Bytes[static_cast<unsigned char>(c)][0] == 0)
+            return true;
+    return false;
+}
+
+TCsvOut::TCsvOut(std::FILE* f) : F_(f) {
+    Cap_ = f ? 2 * kFlushAt : 4096;
+    Buf_.reset(new char[Cap_]);
+}
+
+void TCsvOut::Grow(size_t n) {
+    size_t cap = Cap_ * 2;
+    while (cap - Len_ < n)
+        cap *= 2;
+    std::unique_ptr<char[]> grown(new char[cap]);
+    std::memcpy(grown.get(), Buf_.get(), Len_);
+    Buf_ = std::move(grown);
+    Cap_ = cap;
+}
+
+const std::string& TCsvOut::Text() const {
+    Text_.assign(Buf_.get(), Len_);
+    return Text_;
+}
+
+void TCsvOut::Quoted(std::string_view utf8) {
+    char* o = Room(2 * utf8.size() + 2);
+    *o++ = '"';
+    for (char c : utf8) {
+        if (c == '"')
+            *o++ = '"';
+        *o++ = c;
+    }
+    *o++ = '"';
+    Len_ = static_cast<size_t>(o - Buf_.get());
+}
+
+void TCsvOut::Field(std::string_view utf8) {
+    Sep();
+    if (NeedsQuotes(utf8))
+        Quoted(utf8);
+    else
+        Append(utf8);
+}
+
+void TCsvOut::Field1251(std::string_view text) {
+    Sep();
+    char* o = Room(Room1251(text.size()));
+    Len_ = static_cast<size_t>(Put1251(o, text) - Buf_.get());
+}
+
+char* TCsvOut::Put1251(char* o, std::string_view text) {
+    // One pass converts the text; a byte that needs quotes (the same ASCII bytes in both
+    // encodings) starts it again, quoted.
+    char* const start = o;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const auto& b = kUtf8.Bytes[u];
+        if (u >= 0x80) {
+            std::memcpy(o, b.data() + 1, 3);
+            o += b[0];
+        } else if (b[0] != 0) {
+            *o++ = c;
+        } else {
+            return PutQuoted1251(start, text);
+        }
+    }
+    return o;
+}
+
+char* TCsvOut::PutQuoted1251(char* o, std::string_view text) {
+    *o++ = '"';
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            const auto& b = kUtf8.Bytes[u];
+            std::memcpy(o, b.data() + 1, 3);
+            o += b[0];
+        } else {
+            if (c == '"')
+                *o++ = '"';
+            *o++ = c;
+        }
+    }
+    *o++ = '"';
+    return o;
+}
+
+void TCsvOut::Plain(std::string_view s) {
+    Sep();
+    Append(s);
+}
+
+void TCsvOut::Header(std::string_view names) {
+    Append(names);
+    EndRow();
+}
+
+void TCsvOut::MaybeFlush() {
+    if (F_)
+        Flush();
+}
+
+bool TCsvOut::Flush() {
+    if (!F_)
+        return !Failed_;
+    if (Len_ && !Failed_) {
+        if (std::fwrite(Buf_.get(), 1, Len_, F_) != Len_)
+            Failed_ = true;
+    }
+    Len_ = 0;
+    if (!Failed_ && std::fflush(F_) != 0)
+        Failed_ = true;
+    return !Failed_;
+}
