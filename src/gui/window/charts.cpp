@@ -3,7 +3,7 @@
 #include "gui/window/unitmain.h"
 
 #include "gui/charts/chartswindow.h"
-#include "gui/widgets/message.h"
+#include "gui/widgets/dialogs.h"
 #include "text/cp1251.h"
 
 void TFormMain::mChartsClick(QObject*) {
