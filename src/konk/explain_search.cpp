@@ -177,8 +177,19 @@ TNeededSearch::TOutcome TNeededSearch::Rerun(int32_t app, uint16_t total) {
     return o;
 }
 
+const TListTrial* TNeededSearch::PutOut(TRankKey key) const {
+    for (const TListTrial& t : Trials_) {
+        const bool lowest =
+            !t.HasLowest || key < t.Lowest || (key == t.Lowest && Slot_ < t.LowestSlot);
+        if (lowest && key < t.Key)
+            return &t;
+    }
+    return nullptr;
+}
+
 int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     const uint16_t present = MB[app].SumBal;
+    Trials_.clear();
     TPlaceProbe& probe = Probe(app);
     const TPlaceProbe::TFirstTrial first = probe.FirstTrial(app);
     const auto enters = [&](uint16_t v) { return !first.Full || first.Lowest < KeyAt(app, v); };
@@ -189,23 +200,12 @@ int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     TRankKey floor = KeyAt(app, static_cast<uint16_t>(present + 1));
     if (first.Full)
         floor = std::max(floor, first.Lowest);
-    std::vector<TListTrial> trials;
-    uint32_t slot = 0;
-    probe.RunPinned(app, floor, trials, slot);
+    probe.RunPinned(app, floor, Trials_, Slot_);
     probe.PutBack();
     Changed_ = true;
-    const auto stays = [&](uint16_t v) {
-        const TRankKey key = KeyAt(app, v);
-        for (const TListTrial& t : trials) {
-            const bool lowest =
-                !t.HasLowest || key < t.Lowest || (key == t.Lowest && slot < t.LowestSlot);
-            if (lowest && key < t.Key)
-                return false;
-        }
-        return true;
-    };
     const auto passes = [&](int32_t v) {
-        return enters(static_cast<uint16_t>(v)) && stays(static_cast<uint16_t>(v));
+        const uint16_t total = static_cast<uint16_t>(v);
+        return enters(total) && !PutOut(KeyAt(app, total));
     };
     if (!passes(maxSum))
         return maxSum + 1;
@@ -265,8 +265,15 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     for (int32_t v : ties) {
         const uint16_t total = static_cast<uint16_t>(v);
         // Refused at its first trial, app leaves the run as it is.
-        const bool rerun = !first.Full || first.Lowest < KeyAt(app, total);
-        const TOutcome o = rerun ? Rerun(app, total) : At(app, total);
+        const TRankKey key = KeyAt(app, total);
+        bool rerun = !first.Full || first.Lowest < key;
+        // Put out at a trial, app leaves its list with a lowest entry above its key unless
+        // another entry has that very key; the lowest only rises from then on, so then no
+        // entry is left to tie with.
+        const TListTrial* out = rerun ? PutOut(key) : nullptr;
+        const bool noTie = out && !(out->HasLowest && out->Lowest == key);
+        rerun = rerun && !noTie;
+        const TOutcome o = noTie ? TOutcome{} : rerun ? Rerun(app, total) : At(app, total);
         PutBack();
         if (o.Pass()) {
             found = v;

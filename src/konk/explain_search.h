@@ -37,6 +37,9 @@ private:
     // The least total above present at which a tried application passes strictly;
     // maxSum + 1 when none does.
     int32_t StrictBoundary(int32_t app, uint16_t maxSum);
+    // The first trial of the last pinned run at which app, at key, is put out of its list;
+    // nullptr when none is.
+    const TListTrial* PutOut(TRankKey key) const;
     // The outcome at total after the placement is run again at it.
     TOutcome Rerun(int32_t app, uint16_t total);
     TPlaceProbe& Probe(int32_t app);
@@ -48,4 +51,7 @@ private:
     std::unique_ptr<TPlaceProbe> Probe_;
     std::vector<int32_t> Watched_;
     bool Changed_ = false; // the lists are not those kept
+    // The trials of the last pinned run (StrictBoundary), and the slot app took.
+    std::vector<TListTrial> Trials_;
+    uint32_t Slot_ = 0;
 };
