@@ -78,7 +78,8 @@ int WriteExplain(const TArgs& args, TCsvOut& out, std::FILE* err) {
     out.Header("abit,regnom,list,code,prior,takes_part,position,plan,count,verdict,edge_regnom,"
                "edge_sumbal,edge_profbal,margin,decided_by,needed_sumbal");
     const std::vector<uint16_t> maxSumBal = CatalogueMaxSumBal();
-    for (const std::vector<TExplainRow>& rows : ExplainApplicants(abits, args.Mode, maxSumBal))
+    for (const std::vector<TExplainRow>& rows :
+         ExplainApplicants(abits, args.Mode, maxSumBal, false))
         for (const TExplainRow& r : rows)
             WriteRow(out, r);
     return 0;

@@ -216,7 +216,8 @@ std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
 
 std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_t>& abits,
                                                         TMode mode,
-                                                        const std::vector<uint16_t>& maxSumBal) {
+                                                        const std::vector<uint16_t>& maxSumBal,
+                                                        bool sortAll) {
     std::vector<std::vector<TExplainRow>> all;
     const TModeFlags flags = ModeFlags(mode);
     std::vector<int32_t> watch;
@@ -227,8 +228,20 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
                 watch.push_back(static_cast<int32_t>(i));
     // A checkpoint holds about a byte per application: for many applications at once each
     // applicant's search keeps its own.
-    if (!flags.Placement || watch.size() > kSharedCheckpoints) {
+    if (!flags.Placement && !sortAll) {
+        // The rows read the order of their own lists only.
+        FillMode(mode);
+        std::vector<char> sorted(MC.size(), 0);
+        for (const TMB& b : MB)
+            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() && !sorted[b.Spec] &&
+                std::find(abits.begin(), abits.end(), b.Abit) != abits.end()) {
+                sorted[b.Spec] = 1;
+                SortListFast(b.Spec);
+            }
+    } else if (!flags.Placement || watch.size() > kSharedCheckpoints) {
         ApplyMode(mode);
+    }
+    if (!flags.Placement || watch.size() > kSharedCheckpoints) {
         for (int32_t abit : abits)
             all.push_back(ExplainAfterRun(abit, mode, maxSumBal));
         return all;
