@@ -179,6 +179,21 @@ namespace {
 
 constexpr size_t kSharedCheckpoints = 32;
 
+// ListAll for the lists marked in wanted only: the same entries in the same order.
+void ListSome(const std::vector<char>& wanted) {
+    for (size_t i = 0; i < MB.size(); ++i) {
+        const TMB& b = MB[i];
+        if (b.Spec < 0 || static_cast<size_t>(b.Spec) >= MC.size() || !wanted[b.Spec] ||
+            !ValidApp(static_cast<int32_t>(i)))
+            continue;
+        MA[b.Abit].Place = b.Spec;
+        TMC& l = MC[b.Spec];
+        ++l.Count;
+        l.Items.resize(l.Count);
+        l.Items[l.Count - 1] = static_cast<int32_t>(i);
+    }
+}
+
 // Every row's search needs a run of the mode again only for applications of failing rows.
 bool NeedsSearch(const TExplainRow& r) {
     return !r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal;
@@ -229,15 +244,19 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
     // A checkpoint holds about a byte per application: for many applications at once each
     // applicant's search keeps its own.
     if (!flags.Placement && !sortAll) {
-        // The rows read the order of their own lists only.
-        FillMode(mode);
-        std::vector<char> sorted(MC.size(), 0);
+        // The rows read their own lists only.
+        OnlyOrig = flags.OnlyOrig;
+        AllApps = flags.AllApps;
+        ResetLists();
+        std::vector<char> theirs(MC.size(), 0);
         for (const TMB& b : MB)
-            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() && !sorted[b.Spec] &&
-                std::find(abits.begin(), abits.end(), b.Abit) != abits.end()) {
-                sorted[b.Spec] = 1;
-                SortListFast(b.Spec);
-            }
+            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() &&
+                std::find(abits.begin(), abits.end(), b.Abit) != abits.end())
+                theirs[b.Spec] = 1;
+        ListSome(theirs);
+        for (size_t k = 0; k < MC.size(); ++k)
+            if (theirs[k])
+                SortListFast(static_cast<int>(k));
     } else if (!flags.Placement || watch.size() > kSharedCheckpoints) {
         ApplyMode(mode);
     }

@@ -90,7 +90,7 @@ std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
 
 // ApplyMode, then ExplainAfterRun for each of abits, in their order, with one run of the mode
 // for all: the arrays are left as the run of mode leaves them, except that without sortAll
-// the listing sorts only the lists these applicants apply to.
+// the listing fills and sorts only the lists these applicants apply to.
 std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_t>& abits,
                                                         TMode mode,
                                                         const std::vector<uint16_t>& maxSumBal,
