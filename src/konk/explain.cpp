@@ -55,10 +55,12 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     const uint32_t n = InUse(l);
     r.Count = n;
     int64_t above = 0;
+    const TRankKey key = RankKey(i);
     for (uint32_t j = 0; j < n; ++j) {
-        if (l.Items[j] == i)
+        const int32_t e = l.Items[j];
+        if (e == i)
             r.Position = j + 1;
-        else if (ValidApp(l.Items[j]) && RanksBelow(i, l.Items[j]))
+        else if (ValidApp(e) && key < RankKeyOf(MB[e], MA[MB[e].Abit]))
             ++above;
     }
     r.Standing = above + 1;

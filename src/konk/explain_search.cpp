@@ -156,9 +156,11 @@ std::optional<TRankKey> TNeededSearch::Bar(int32_t app) const {
     std::vector<TRankKey> keys;
     const uint32_t n = InUse(l);
     keys.reserve(n);
-    for (uint32_t j = 0; j < n; ++j)
-        if (l.Items[j] != app && Valid(l.Items[j]))
-            keys.push_back(RankKey(l.Items[j]));
+    for (uint32_t j = 0; j < n; ++j) {
+        const int32_t e = l.Items[j];
+        if (e != app && Valid(e))
+            keys.push_back(RankKeyOf(MB[e], MA[MB[e].Abit]));
+    }
     if (keys.size() < l.Plan)
         return std::nullopt;
     std::nth_element(keys.begin(), keys.begin() + (l.Plan - 1), keys.end(), std::greater<>());
