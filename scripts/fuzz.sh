@@ -34,7 +34,7 @@ cmake --build "$build" --target fuzz_all --parallel "${FUZZ_BUILD_JOBS:-8}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-targets=(${FUZZ_TARGETS:-fuzz_import fuzz_import_split fuzz_decode fuzz_names fuzz_rules fuzz_store fuzz_args})
+targets=(${FUZZ_TARGETS:-fuzz_import fuzz_import_split fuzz_decode fuzz_names fuzz_rules fuzz_store fuzz_args fuzz_today})
 mkdir -p "$build/findings" "$build/logs"
 
 run_one() {

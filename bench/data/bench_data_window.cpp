@@ -4,11 +4,13 @@
 // specialty grids. Each command from its menu item or button to its end (the closing message
 // where there is one). The goals: at scale 10 every command under 100 ms, except the listing
 // mode, the search of all lists after it and saving its lists, under 1 s.
-#include "cli/synth.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"
+#include "data/loader.h"
 #include "data/model.h"
+#include "dataset/exports.h"
+#include "gen/generator.h"
 #include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/qtext.h"
@@ -77,7 +79,13 @@ void Bench(int scale) {
     if (!ConfTree)
         ConfTree = &Catalogue();
     CreateLists();
-    if (Synth(scale, DefaultSeed(), QFile::encodeName(data).toStdString(), stderr) != 0)
+    // The folder as synth writes it: the generated dataset through the window's own export.
+    QDir().mkpath(data);
+    {
+        const TGeneratedDataset d = Generate(scale, kDatasetSeed);
+        LoadData(d.LinesA, d.LinesB);
+    }
+    if (WriteExports(QFile::encodeName(data).toStdString(), false).Outcome != TOutcome::Done)
         std::exit(1);
 
     TFormMain w;

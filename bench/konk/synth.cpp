@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/model.h"
+#include "support/random_dataset.h"
 
 namespace {
 
@@ -92,35 +93,7 @@ void Synthesize(int scale, uint32_t seed) {
 }
 
 void SynthesizeDuel(int k) {
-    MA.clear();
-    MB.clear();
-    MC.assign(1, TMC{});
-    MC[0].Code = "032001";
-    MC[0].Plan = 4;
-    MC[0].Items.assign(4, -1);
-    auto abit = [] {
-        TMA a;
-        a.RegNom = std::to_string(1000 + MA.size());
-        a.FIO = "Duel A.B.";
-        a.Orig = 1;
-        a.AttBal = 400;
-        MA.push_back(a);
-        return int32_t(MA.size() - 1);
-    };
-    auto app = [](int32_t a, int score) {
-        TMB b;
-        b.Abit = a;
-        b.Prior = 1;
-        b.Spec = 0;
-        b.SumBal = uint16_t(score / 256);
-        b.ProfBal = uint16_t(score % 256);
-        MB.push_back(b);
-    };
-    for (int h = 0; h < 3; ++h)
-        app(abit(), 60000 * 256);
-    for (int d = 0; d < 2; ++d) {
-        const int32_t a = abit();
-        for (int j = 0; j < k; ++j)
-            app(a, 2 * j + d);
-    }
+    // The tests' duel in its plainest variant: no ties, no lower priorities, all originals.
+    std::mt19937 rng(0);
+    fx::Duel(rng, k, fx::DuelShape{});
 }

@@ -1,5 +1,6 @@
 #include "cli/args.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iterator>
@@ -94,6 +95,141 @@ size_t OptionIndex(std::string_view name, bool takesValue) {
     return kOptionCount;
 }
 
+// --help anywhere gives the Help command, else --version anywhere the Version command.
+bool HelpOrVersion(const std::vector<std::string>& args, TArgs& out) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") {
+            out.Command = TCommand::Help;
+            return true;
+        }
+    for (const std::string& a : args)
+        if (a == "--version") {
+            out.Command = TCommand::Version;
+            return true;
+        }
+    return false;
+}
+
+// What the words after the command gave: those that are no option, and the options given.
+struct TWords {
+    std::vector<std::string> Positional;
+    std::array<bool, kOptionCount> Given{};
+
+    bool Has(std::string_view name) const {
+        for (size_t o = 0; o < kOptionCount; ++o)
+            if (kOptions[o].Name == name)
+                return Given[o];
+        return false;
+    }
+};
+
+// Reads the options into out, each at most once, and keeps the other words.
+bool ReadWords(const std::vector<std::string>& args, TArgs& out, TWords& words,
+               std::string& fault) {
+    for (size_t k = 1; k < args.size(); ++k) {
+        std::string name = args[k];
+        if (name.rfind("--", 0) != 0) {
+            words.Positional.push_back(name);
+            continue;
+        }
+        std::string value;
+        size_t o = OptionIndex(name, false);
+        if (o == kOptionCount) {
+            bool hasValue = false;
+            if (const size_t eq = name.find('='); eq != std::string::npos) {
+                value = name.substr(eq + 1);
+                name.resize(eq);
+                hasValue = true;
+            }
+            o = OptionIndex(name, true);
+            if (o == kOptionCount) {
+                fault = "unknown option " + args[k];
+                return false;
+            }
+            if (!hasValue && k + 1 < args.size()) {
+                value = args[++k];
+                hasValue = true;
+            }
+            if (!hasValue || value.empty()) {
+                fault = "option " + name + " needs a value";
+                return false;
+            }
+        }
+        if (words.Given[o]) {
+            fault = "option " + name + " given twice";
+            return false;
+        }
+        words.Given[o] = true;
+        if (!kOptions[o].Store(value, out, fault))
+            return false;
+    }
+    return true;
+}
+
+bool SynthLine(const TWords& words, bool files, TArgs& out, std::string& fault) {
+    out.Command = TCommand::Synth;
+    if (!words.Positional.empty()) {
+        fault = "unexpected argument " + words.Positional[0];
+        return false;
+    }
+    if (!words.Has("--scale") || !words.Has("--out")) {
+        fault = "synth needs --scale N and --out DIR";
+        return false;
+    }
+    if (files || out.Raw || !out.RegNom.empty() || out.Abit >= 0) {
+        fault = "synth takes only --scale, --out and --seed";
+        return false;
+    }
+    return true;
+}
+
+bool DatasetLine(const TWords& words, bool files, TArgs& out, std::string& fault) {
+    out.Command = TCommand::Dataset;
+    const std::vector<std::string>& positional = words.Positional;
+    if (positional.size() != 1 ||
+        (positional[0] != "applicants" && positional[0] != "applications")) {
+        fault = "dataset needs one of: applicants, applications";
+        return false;
+    }
+    out.Applicants = positional[0] == "applicants";
+    if (out.Raw && files) {
+        fault = "--raw shows the embedded dataset's lines; it takes no files";
+        return false;
+    }
+    return true;
+}
+
+// A competition run: lists, reserve, stats, passing, explain, each with one mode.
+bool RunLine(const std::string& cmd, const TWords& words, TArgs& out, std::string& fault) {
+    if (cmd == "lists")
+        out.Command = TCommand::Lists;
+    else if (cmd == "reserve")
+        out.Command = TCommand::Reserve;
+    else if (cmd == "stats")
+        out.Command = TCommand::Stats;
+    else if (cmd == "passing")
+        out.Command = TCommand::Passing;
+    else if (cmd == "explain") {
+        out.Command = TCommand::Explain;
+        if (out.RegNom.empty() == (out.Abit < 0)) {
+            fault = "explain needs one of --regnom R and --abit N";
+            return false;
+        }
+    } else {
+        fault = "unknown command " + cmd;
+        return false;
+    }
+    if (out.Raw) {
+        fault = "--raw belongs to dataset";
+        return false;
+    }
+    if (words.Positional.size() != 1 || !ParseMode(words.Positional[0], out.Mode)) {
+        fault = cmd + " needs one MODE: prikaz-or, prikaz-kop or konk";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -129,6 +265,11 @@ Dataset:
                   from 0 to 4294967295, picks another dataset of the same kind (without it,
                   scale 1 gives the embedded dataset itself)
 
+Today's rules (consent, quota groups, admission without exams; all of it in
+abitron-cli today --help):
+  today COMMAND   demo, convert, lists, passing, enrol, explain, above or diff, over a folder
+                  of today's three files or the built-in day converted
+
 Options:
   --applicants FILE --applications FILE
                   use these files (the formats of the dataset export) instead of the
@@ -160,68 +301,23 @@ memory" on standard error, nothing on standard output, no file left by synth).
 
 bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fault) {
     out = TArgs{};
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") {
-            out.Command = TCommand::Help;
-            return true;
-        }
-    for (const std::string& a : args)
-        if (a == "--version") {
-            out.Command = TCommand::Version;
-            return true;
-        }
+    if (!args.empty() && args[0] == "today") { // today's rules read their own arguments
+        const auto has = [&args](std::string_view a) {
+            return std::find(args.begin(), args.end(), a) != args.end();
+        };
+        out.Command =
+            has("--version") && !has("--help") && !has("-h") ? TCommand::Version : TCommand::Today;
+        return true;
+    }
+    if (HelpOrVersion(args, out))
+        return true;
     if (args.empty()) {
         fault = "no command given";
         return false;
     }
-
-    std::vector<std::string> positional;
-    std::array<bool, kOptionCount> given{};
-    for (size_t k = 1; k < args.size(); ++k) {
-        std::string name = args[k];
-        if (name.rfind("--", 0) != 0) {
-            positional.push_back(name);
-            continue;
-        }
-        std::string value;
-        size_t o = OptionIndex(name, false);
-        if (o == kOptionCount) {
-            bool hasValue = false;
-            if (const size_t eq = name.find('='); eq != std::string::npos) {
-                value = name.substr(eq + 1);
-                name.resize(eq);
-                hasValue = true;
-            }
-            o = OptionIndex(name, true);
-            if (o == kOptionCount) {
-                fault = "unknown option " + args[k];
-                return false;
-            }
-            if (!hasValue && k + 1 < args.size()) {
-                value = args[++k];
-                hasValue = true;
-            }
-            if (!hasValue || value.empty()) {
-                fault = "option " + name + " needs a value";
-                return false;
-            }
-        }
-        if (given[o]) {
-            fault = "option " + name + " given twice";
-            return false;
-        }
-        given[o] = true;
-        if (!kOptions[o].Store(value, out, fault))
-            return false;
-    }
-    const auto Given = [&given](std::string_view name) {
-        for (size_t o = 0; o < kOptionCount; ++o)
-            if (kOptions[o].Name == name)
-                return given[o];
+    TWords words;
+    if (!ReadWords(args, out, words, fault))
         return false;
-    };
-    const bool scaleGiven = Given("--scale"), outGiven = Given("--out"),
-               seedGiven = Given("--seed");
 
     const std::string& cmd = args[0];
     const bool files = !out.ApplicantsFile.empty() || !out.ApplicationsFile.empty();
@@ -229,72 +325,17 @@ bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fa
         fault = "--applicants and --applications go together";
         return false;
     }
-    if (cmd == "synth") {
-        out.Command = TCommand::Synth;
-        if (!positional.empty()) {
-            fault = "unexpected argument " + positional[0];
-            return false;
-        }
-        if (!scaleGiven || !outGiven) {
-            fault = "synth needs --scale N and --out DIR";
-            return false;
-        }
-        if (files || out.Raw || !out.RegNom.empty() || out.Abit >= 0) {
-            fault = "synth takes only --scale, --out and --seed";
-            return false;
-        }
-        return true;
-    }
-    if (scaleGiven || outGiven || seedGiven) {
+    if (cmd == "synth")
+        return SynthLine(words, files, out, fault);
+    if (words.Has("--scale") || words.Has("--out") || words.Has("--seed")) {
         fault = "--scale, --out and --seed belong to synth";
         return false;
     }
-    const bool who = !out.RegNom.empty() || out.Abit >= 0;
-    if (who && cmd != "explain") {
+    if ((!out.RegNom.empty() || out.Abit >= 0) && cmd != "explain") {
         fault = "--regnom and --abit belong to explain";
         return false;
     }
-
-    if (cmd == "dataset") {
-        out.Command = TCommand::Dataset;
-        if (positional.size() != 1 ||
-            (positional[0] != "applicants" && positional[0] != "applications")) {
-            fault = "dataset needs one of: applicants, applications";
-            return false;
-        }
-        out.Applicants = positional[0] == "applicants";
-        if (out.Raw && files) {
-            fault = "--raw shows the embedded dataset's lines; it takes no files";
-            return false;
-        }
-        return true;
-    }
-
-    if (cmd == "lists")
-        out.Command = TCommand::Lists;
-    else if (cmd == "reserve")
-        out.Command = TCommand::Reserve;
-    else if (cmd == "stats")
-        out.Command = TCommand::Stats;
-    else if (cmd == "passing")
-        out.Command = TCommand::Passing;
-    else if (cmd == "explain") {
-        out.Command = TCommand::Explain;
-        if (out.RegNom.empty() == (out.Abit < 0)) {
-            fault = "explain needs one of --regnom R and --abit N";
-            return false;
-        }
-    } else {
-        fault = "unknown command " + cmd;
-        return false;
-    }
-    if (out.Raw) {
-        fault = "--raw belongs to dataset";
-        return false;
-    }
-    if (positional.size() != 1 || !ParseMode(positional[0], out.Mode)) {
-        fault = cmd + " needs one MODE: prikaz-or, prikaz-kop or konk";
-        return false;
-    }
-    return true;
+    if (cmd == "dataset")
+        return DatasetLine(words, files, out, fault);
+    return RunLine(cmd, words, out, fault);
 }

@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
-enum class TCommand { Help, Version, Lists, Reserve, Stats, Passing, Dataset, Synth, Explain };
+enum class TCommand {
+    Help,
+    Version,
+    Lists,
+    Reserve,
+    Stats,
+    Passing,
+    Dataset,
+    Synth,
+    Explain,
+    Today
+};
 
 // The largest scale synth accepts: about 1.9 million applicants and 7.3 million
 // applications, the most a run handles within its memory budget.
@@ -29,7 +40,8 @@ struct TArgs {
 
 // Parses the arguments after the program name. False with a one-line fault when they make
 // no valid command line; --help anywhere gives the Help command, else --version anywhere
-// the Version command.
+// the Version command. "today" first gives the Today command, whose arguments
+// ParseTodayArgs reads (cli/today_args.h).
 bool ParseArgs(const std::vector<std::string>& args, TArgs& out, std::string& fault);
 
 // The usage text, for --help and after a fault.

@@ -3,7 +3,9 @@
 #include "abitron_version.h"
 #include "cli/args.h"
 #include "cli/explain_cmd.h"
+#include "cli/pipe.h"
 #include "cli/synth.h"
+#include "cli/today_cli.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/dataset.h"
@@ -16,24 +18,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
 
 namespace {
 
 int OutputFault(std::FILE* err) {
     std::fprintf(err, "abitron-cli: cannot write the output: %s\n", std::strerror(errno));
     return 1;
-}
-
-// A pipe of the default 64 KiB makes the writer wait for the reader every few rows; a wider
-// one (where the system allows it) lets each block of the table go in one write.
-void WidenPipe(std::FILE* f) {
-    struct stat st {};
-    const int fd = ::fileno(f);
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode))
-        ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
 }
 
 int UsageFault(const std::string& fault, std::FILE* err) {
@@ -63,6 +54,8 @@ int RunCommand(const std::vector<std::string>& argv, std::FILE* outFile, std::FI
     std::string fault;
     if (!ParseArgs(argv, args, fault))
         return UsageFault(fault, err);
+    if (args.Command == TCommand::Today)
+        return RunToday({argv.begin() + 1, argv.end()}, outFile, err);
     if (args.Command == TCommand::Help) {
         const bool written = std::fputs(UsageText(), outFile) >= 0;
         return std::fflush(outFile) == 0 && written ? 0 : OutputFault(err);

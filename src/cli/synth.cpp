@@ -53,8 +53,10 @@ int Synth(int scale, uint32_t seed, const std::string& dir, std::FILE* err) {
     // Both files are complete before either takes its name, so that a failure leaves no
     // applicants of this run beside applications of an earlier one.
     TPendingFile applicants(out / "applicants.csv"), applications(out / "applications.csv");
-    if (!applicants.Write(WriteApplicants, err) || !applications.Write(WriteApplications, err) ||
-        !applicants.Commit(err) || !applications.Commit(err))
+    constexpr const char* kProgram = "abitron-cli";
+    if (!applicants.Write(WriteApplicants, err, kProgram) ||
+        !applications.Write(WriteApplications, err, kProgram) ||
+        !applicants.Commit(err, kProgram) || !applications.Commit(err, kProgram))
         return 1;
     return 0;
 }

@@ -36,6 +36,12 @@ struct TMC {
     // of a large dataset into one list.
     uint32_t Count = 0;
     std::vector<int32_t> Items; // indices into MB, -1 in unused slots
+
+    // The entries in use: Count, but never beyond Items (a list that is being built, or one
+    // that a fault left inconsistent, must still be read safely).
+    uint32_t InUse() const {
+        return Count < Items.size() ? Count : static_cast<uint32_t>(Items.size());
+    }
 };
 
 extern std::vector<TMA> MA;

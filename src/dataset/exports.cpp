@@ -56,7 +56,7 @@ double Weight(const TTable& t) {
     if (t.Write == WriteLists) {
         double n = 0;
         for (const TMC& l : MC)
-            n += std::min<size_t>(l.Count, l.Items.size());
+            n += l.InUse();
         return n;
     }
     if (t.Write == WriteReserve)
@@ -114,6 +114,128 @@ void SyncFolder(const fs::path& dir) {
     }
 }
 
+// The files of one export on their way: each table's temporary file in the folder, open until
+// written, removed unless renamed into place.
+class TExportFiles final {
+public:
+    explicit TExportFiles(fs::path folder) : Folder_(std::move(folder)) {}
+    ~TExportFiles() { Discard(); }
+    TExportFiles(const TExportFiles&) = delete;
+    TExportFiles& operator=(const TExportFiles&) = delete;
+
+    // A temporary file for each table; empty when done, else "PATH: reason" of the first that
+    // could not be made.
+    std::string Create(const std::vector<const TTable*>& tables) {
+        // mkstemp makes a file private to its creator; the exports get the permissions of any
+        // new file.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        const mode_t mode = 0666 & ~mask;
+        for (const TTable* t : tables) {
+            TPending p;
+            p.Table = t;
+            p.Target = Folder_ / t->Name;
+            std::string base(1, '.');
+            base += t->Name;
+            base += ".XXXXXX";
+            std::string temp = (Folder_ / base).string();
+            const int fd = ::mkstemp(temp.data());
+            if (fd < 0) {
+                const int e = errno;
+                return p.Target.string() + ": cannot create a file in the folder: " + Reason(e);
+            }
+            p.Temp = temp;
+            Pending_.push_back(p);
+            Fds_.push_back(fd);
+            ::fchmod(fd, mode);
+            if (StreamHook()) {
+                if (const int other = StreamHook()(t->Name); other >= 0)
+                    ::dup2(other, fd);
+            }
+        }
+        return {};
+    }
+
+    // Writes every table into its file, side by side (they only read the data, each its own
+    // part of it), telling progress; false when progress cancelled. faults: for each table
+    // empty, or the reason its writing failed.
+    bool Write(const std::vector<double>& weights, const TProgress& progress,
+               std::vector<std::string>& faults) {
+        double total = 0;
+        for (double w : weights)
+            total += w;
+        faults.assign(Pending_.size(), {});
+        std::atomic<double> done{0};
+        return RunWatched(
+            [&] {
+                par::ParallelFor(Pending_.size(),
+                                 par::ThreadsFor(static_cast<size_t>(total), kRowsPerThread),
+                                 [&](size_t k) {
+                                     const int fd = Fds_[k];
+                                     Fds_[k] = -1; // closed by WriteTable
+                                     faults[k] = WriteTable(*Pending_[k].Table, fd);
+                                     double d = done.load();
+                                     while (!done.compare_exchange_weak(d, d + weights[k])) {
+                                     }
+                                 });
+            },
+            progress, [&] { return total > 0 ? done.load() / total : 0; });
+    }
+
+    // Renames each file into place, in order; empty when all are, else "PATH: reason" of the
+    // first that failed. written: the tables now in place.
+    std::string Rename(std::vector<std::string>& written) {
+        for (TPending& p : Pending_) {
+            if (::rename(p.Temp.c_str(), p.Target.c_str()) != 0) {
+                const int e = errno;
+                Discard();
+                SyncFolder(Folder_);
+                return p.Target.string() + ": cannot replace: " + Reason(e);
+            }
+            p.Renamed = true;
+            written.emplace_back(p.Table->Name);
+        }
+        SyncFolder(Folder_);
+        return {};
+    }
+
+    const fs::path& Target(size_t k) const { return Pending_[k].Target; }
+
+    // Closes what is open and removes every temporary file not renamed.
+    void Discard() {
+        for (int& fd : Fds_)
+            if (fd >= 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        for (const TPending& p : Pending_)
+            if (!p.Renamed)
+                ::unlink(p.Temp.c_str());
+        Pending_.clear();
+        Fds_.clear();
+    }
+
+private:
+    fs::path Folder_;
+    std::vector<TPending> Pending_;
+    std::vector<int> Fds_;
+};
+
+// Empty when the folder can take the tables, else "PATH: reason".
+std::string FolderFault(const fs::path& folder, const std::vector<const TTable*>& tables) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return folder.string() + ": " +
+               (fs::exists(folder, ec) ? "not a folder" : "no such folder");
+    // A name taken by a folder (or anything else than a file) could not be replaced at the end.
+    for (const TTable* t : tables) {
+        const fs::path target = folder / t->Name;
+        if (fs::exists(target, ec) && !fs::is_regular_file(target, ec))
+            return target.string() + ": exists and is not a file";
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<std::string> ExportNames(bool withRun) {
@@ -138,121 +260,36 @@ void SetExportStreamHook(TExportStreamHook hook) {
 
 TExportResult WriteExports(const std::string& dir, bool withRun, const TProgress& progress) {
     TExportResult result;
-    auto fail = [&result](const fs::path& path, const std::string& reason) {
+    auto fail = [&result](std::string fault) {
         result.Outcome = TOutcome::Faulty;
-        result.Fault = path.string() + ": " + reason;
+        result.Fault = std::move(fault);
         return result;
     };
-    if (progress && !progress(0)) {
+    auto cancelled = [&result] {
         result.Outcome = TOutcome::Cancelled;
         return result;
-    }
+    };
+    if (progress && !progress(0))
+        return cancelled();
     const fs::path folder(dir);
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        return fail(folder, fs::exists(folder, ec) ? "not a folder" : "no such folder");
-
     const std::vector<const TTable*> tables = Tables(withRun);
-    // A name taken by a folder (or anything else than a file) could not be replaced at the end.
-    for (const TTable* t : tables) {
-        const fs::path target = folder / t->Name;
-        if (fs::exists(target, ec) && !fs::is_regular_file(target, ec))
-            return fail(target, "exists and is not a file");
-    }
+    if (std::string fault = FolderFault(folder, tables); !fault.empty())
+        return fail(std::move(fault));
 
     std::vector<double> weights;
-    double total = 0;
-    for (const TTable* t : tables) {
+    for (const TTable* t : tables)
         weights.push_back(Weight(*t) + 1);
-        total += weights.back();
-    }
-
-    // mkstemp makes a file private to its creator; the exports get the permissions of any
-    // new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-
-    std::vector<TPending> pending;
-    std::vector<int> fds;
-    auto discard = [&pending, &fds] {
-        for (int fd : fds)
-            if (fd >= 0)
-                ::close(fd);
-        fds.clear();
-        for (const TPending& p : pending)
-            if (!p.Renamed)
-                ::unlink(p.Temp.c_str());
-    };
-    for (const TTable* t : tables) {
-        TPending p;
-        p.Table = t;
-        p.Target = folder / t->Name;
-        std::string base(1, '.');
-        base += t->Name;
-        base += ".XXXXXX";
-        std::string temp = (folder / base).string();
-        const int fd = ::mkstemp(temp.data());
-        if (fd < 0) {
-            const int e = errno;
-            discard();
-            return fail(p.Target, "cannot create a file in the folder: " + Reason(e));
-        }
-        p.Temp = temp;
-        pending.push_back(p);
-        fds.push_back(fd);
-        ::fchmod(fd, mode);
-        if (StreamHook()) {
-            if (const int other = StreamHook()(t->Name); other >= 0)
-                ::dup2(other, fd);
-        }
-    }
-
-    // The tables only read the data, each its own part of it: they are written side by side.
-    std::vector<std::string> faults(tables.size());
-    std::atomic<double> done{0};
-    bool finished = false;
-    try {
-        finished = RunWatched(
-            [&] {
-                par::ParallelFor(tables.size(),
-                                 par::ThreadsFor(static_cast<size_t>(total), kRowsPerThread),
-                                 [&](size_t k) {
-                                     const int fd = fds[k];
-                                     fds[k] = -1; // closed by WriteTable
-                                     faults[k] = WriteTable(*tables[k], fd);
-                                     double d = done.load();
-                                     while (!done.compare_exchange_weak(d, d + weights[k])) {
-                                     }
-                                 });
-            },
-            progress, [&] { return total > 0 ? done.load() / total : 0; });
-    } catch (...) {
-        discard(); // no temporary file stays behind
-        throw;
-    }
-    if (!finished) {
-        discard();
-        result.Outcome = TOutcome::Cancelled;
-        return result;
-    }
-    for (size_t k = 0; k < tables.size(); ++k) {
-        if (!faults[k].empty()) {
-            discard();
-            return fail(pending[k].Target, "cannot write: " + faults[k]);
-        }
-    }
-    for (TPending& p : pending) {
-        if (::rename(p.Temp.c_str(), p.Target.c_str()) != 0) {
-            const int e = errno;
-            discard();
-            SyncFolder(folder);
-            return fail(p.Target, "cannot replace: " + Reason(e));
-        }
-        p.Renamed = true;
-        result.Written.emplace_back(p.Table->Name);
-    }
-    SyncFolder(folder);
+    TExportFiles files(folder); // a fault, a cancel or an exception leaves none of them behind
+    if (std::string fault = files.Create(tables); !fault.empty())
+        return fail(std::move(fault));
+    std::vector<std::string> faults;
+    if (!files.Write(weights, progress, faults))
+        return cancelled();
+    for (size_t k = 0; k < tables.size(); ++k)
+        if (!faults[k].empty())
+            return fail(files.Target(k).string() + ": cannot write: " + faults[k]);
+    if (std::string fault = files.Rename(result.Written); !fault.empty())
+        return fail(std::move(fault));
     if (progress)
         progress(1);
     return result;

@@ -2,6 +2,7 @@
 
 #include "data/model.h"
 #include "io/csv_in.h"
+#include "io/shown.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
 
@@ -12,38 +13,9 @@
 namespace {
 
 constexpr size_t kMaxFaultsPerFile = 10;
-constexpr size_t kShownChars = 40; // bytes of a field that a message quotes
+constexpr size_t kShownChars = 40; // bytes of a header that a message quotes
 constexpr int64_t kMaxRows = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMax16 = std::numeric_limits<uint16_t>::max();
-
-// A field's value as it may be quoted in a message: short, on one line, readable UTF-8. Line
-// breaks become blanks; other control bytes and broken UTF-8 show as \xNN (a NUL would end
-// the message there).
-std::string Shown(std::string_view v) {
-    constexpr size_t kShown = kShownChars;
-    std::string s = "\"";
-    size_t i = 0;
-    while (i < v.size() && i < kShown) {
-        const auto c = static_cast<unsigned char>(v[i]);
-        const size_t n = utf8::SequenceLength(v, i);
-        if (c == '\n' || c == '\r') {
-            s += ' ';
-        } else if (n == 0 || c < 0x20 || c == 0x7F) {
-            static const char digits[] = "0123456789ABCDEF";
-            s += "\\x";
-            s += digits[c >> 4];
-            s += digits[c & 15];
-        } else {
-            s.append(v, i, n);
-            i += n;
-            continue;
-        }
-        ++i;
-    }
-    if (i < v.size())
-        s += "...";
-    return s + '"';
-}
 
 // Reads a whole number of the range lo..hi from field `name`; reports the fault otherwise.
 // Plain decimal digits only: from_chars would also take a minus sign, and "-0" is no plain

@@ -253,10 +253,12 @@ bool ImportSplit(const TSplitInput& a, const TSplitInput& b, std::vector<TMA>& n
     };
     try {
         par::ParallelFor(tasks, threads, parse);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+        // Parts side by side may need more than the whole in one piece (a file of one
+        // enormous line): that read, on this thread, decides.
         Release(newA);
         Release(newB);
-        throw;
+        return false;
     }
     bool ok = std::all_of(good.begin(), good.end(), [](char g) { return g != 0; });
     // Each part checked its own abit order; where two parts meet is checked here.

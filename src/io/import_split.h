@@ -18,8 +18,9 @@ struct TSplitInput {
 };
 
 // True when both files were read without a fault into newA and newB (every Place -1); false,
-// with both left empty, when they must be read in one piece. A failure of a thread (running
-// out of memory) is rethrown on the caller, both left empty.
+// with both left empty, when they must be read in one piece (also when memory ran out on a
+// thread: the read in one piece may need less). Any other failure of a thread is rethrown on
+// the caller, both left empty.
 bool ImportSplit(const TSplitInput& applicants, const TSplitInput& applications,
                  std::vector<TMA>& newA, std::vector<TMB>& newB);
 

@@ -71,10 +71,6 @@ void ListRows(TCsvOut& out, size_t k, const std::string& lead, size_t from, size
     }
 }
 
-size_t InUse(const TMC& list) {
-    return std::min<size_t>(list.Count, list.Items.size());
-}
-
 struct TJob {
     size_t List, From, To;
 };
@@ -92,7 +88,7 @@ void WriteLists(TCsvOut& out) {
     size_t rows = 0;
     for (size_t k = 0; k < MC.size(); ++k) {
         leads.push_back(Lead(k));
-        const size_t n = InUse(MC[k]);
+        const size_t n = MC[k].InUse();
         for (size_t from = 0; from < n; from += kJobRows)
             jobs.push_back({k, from, std::min(n, from + kJobRows)});
         rows += n;

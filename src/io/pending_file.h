@@ -24,13 +24,13 @@ public:
     TPendingFile(const TPendingFile&) = delete;
     TPendingFile& operator=(const TPendingFile&) = delete;
 
-    // Writes one table; false with the fault on err.
-    template <typename Writer> bool Write(Writer write, std::FILE* err) {
+    // Writes one table; false with the fault on err, each message led by `program: `.
+    template <typename Writer> bool Write(Writer write, std::FILE* err, const char* program) {
         std::FILE* f = std::fopen(Temp_.c_str(), "wb");
         if (!f && errno == ENOMEM)
             throw std::bad_alloc(); // told as memory running out anywhere else
         if (!f) {
-            std::fprintf(err, "abitron-cli: %s: cannot create: %s\n", Path_.c_str(),
+            std::fprintf(err, "%s: %s: cannot create: %s\n", program, Path_.c_str(),
                          std::strerror(errno));
             return false;
         }
@@ -42,14 +42,14 @@ public:
         }
         ok = std::fclose(f) == 0 && ok;
         if (!ok)
-            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", Path_.c_str(),
+            std::fprintf(err, "%s: %s: cannot write: %s\n", program, Path_.c_str(),
                          std::strerror(errno));
         return ok;
     }
     // Gives the complete file its name; false with the fault on err.
-    bool Commit(std::FILE* err) {
+    bool Commit(std::FILE* err, const char* program) {
         if (std::rename(Temp_.c_str(), Path_.c_str()) != 0) {
-            std::fprintf(err, "abitron-cli: %s: cannot write: %s\n", Path_.c_str(),
+            std::fprintf(err, "%s: %s: cannot write: %s\n", program, Path_.c_str(),
                          std::strerror(errno));
             return false;
         }

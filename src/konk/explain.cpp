@@ -12,12 +12,9 @@
 #include "conf/walk.h"
 #include "data/lists.h"
 #include "konk/explain_search.h"
+#include "konk/passing_edge.h"
 
 namespace {
-
-uint32_t InUse(const TMC& l) {
-    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
-}
 
 bool ValidApp(int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < MB.size() && MB[i].Abit >= 0 &&
@@ -52,7 +49,7 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     r.Code = l.Code;
     r.Plan = l.Plan;
     r.MaxSumBal = static_cast<size_t>(b.Spec) < maxSumBal.size() ? maxSumBal[b.Spec] : 0;
-    const uint32_t n = InUse(l);
+    const uint32_t n = l.InUse();
     r.Count = n;
     int64_t above = 0;
     const TRankKey key = RankKey(i);
@@ -65,8 +62,8 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     }
     r.Standing = above + 1;
     r.Pass = RowPasses(i, l);
-    if (l.Plan > 0 && n >= l.Plan && ValidApp(l.Items[l.Plan - 1])) {
-        const int32_t e = l.Items[l.Plan - 1];
+    if (const TPlanEdge edge = PlanEdge(l); edge.Full && edge.App >= 0) {
+        const int32_t e = edge.App;
         const TMA& ea = MA[MB[e].Abit];
         r.HasEdge = true;
         r.EdgeApp = e;
@@ -117,10 +114,10 @@ bool TakesPart(int32_t app, TMode mode) {
 bool RowPasses(int32_t app, const TMC& list) {
     if (list.Plan == 0)
         return false;
-    if (InUse(list) < list.Plan)
+    const TPlanEdge edge = PlanEdge(list);
+    if (!edge.Full)
         return true;
-    const int32_t edge = list.Items[list.Plan - 1];
-    return !ValidApp(edge) || !RanksBelow(app, edge);
+    return edge.App < 0 || !RanksBelow(app, edge.App);
 }
 
 TDecidedBy DecidedBy(int32_t a, int32_t b) {

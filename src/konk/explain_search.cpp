@@ -53,10 +53,6 @@
 
 namespace {
 
-uint32_t InUse(const TMC& l) {
-    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
-}
-
 // The ranking key without the total: what another application must share with i to tie it at
 // some total.
 std::array<uint32_t, 5> Rest(int32_t i) {
@@ -126,7 +122,7 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
     TOutcome o;
     if (l.Plan == 0)
         return o;
-    const uint32_t n = InUse(l);
+    const uint32_t n = l.InUse();
     if (n < l.Plan) {
         o.Strict = true;
         return o;
@@ -154,7 +150,7 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
 std::optional<TRankKey> TNeededSearch::Bar(int32_t app) const {
     const TMC& l = MC[MB[app].Spec];
     std::vector<TRankKey> keys;
-    const uint32_t n = InUse(l);
+    const uint32_t n = l.InUse();
     keys.reserve(n);
     for (uint32_t j = 0; j < n; ++j) {
         const int32_t e = l.Items[j];

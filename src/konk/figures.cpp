@@ -3,6 +3,7 @@
 #include "konk/figures.h"
 
 #include "data/model.h"
+#include "konk/passing_edge.h"
 
 #include <algorithm>
 
@@ -17,10 +18,6 @@ bool ValidApp(int32_t i) {
            static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
-uint32_t InUse(const TMC& l) {
-    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
-}
-
 } // namespace
 
 std::vector<TDemand> DemandBySpec() {
@@ -31,7 +28,7 @@ std::vector<TDemand> DemandBySpec() {
         d.List = static_cast<int32_t>(k);
         d.Code = l.Code;
         d.Plan = l.Plan;
-        d.Placed = std::min<int64_t>(InUse(l), l.Plan);
+        d.Placed = std::min<int64_t>(l.InUse(), l.Plan);
     }
     for (const TMB& b : MB)
         if (ValidList(b.Spec))
@@ -97,10 +94,10 @@ TPassing PassingOf(int32_t list) {
     if (!ValidList(list))
         return p;
     const TMC& l = MC[list];
-    const uint32_t n = InUse(l);
-    if (l.Plan > 0 && n >= l.Plan && ValidApp(l.Items[l.Plan - 1])) {
+    const uint32_t n = l.InUse();
+    if (const TPlanEdge edge = PlanEdge(l); edge.Full && edge.App >= 0) {
         p.Full = true;
-        p.EdgeApp = l.Items[l.Plan - 1];
+        p.EdgeApp = edge.App;
         p.SumBal = MB[p.EdgeApp].SumBal;
         p.ProfBal = MB[p.EdgeApp].ProfBal;
     } else if (n < l.Plan) {

@@ -43,14 +43,6 @@ private:
     std::vector<TKeyed> Heap_;
 };
 
-size_t Entries(const TMC& list) {
-    return std::min<size_t>(list.Count, list.Items.size());
-}
-
-size_t Within(const TMC& list) {
-    return std::min<size_t>({list.Count, list.Plan, list.Items.size()});
-}
-
 // List by list, the keys of a block of entries gathered at once (RankKeys), as the entries
 // point all over MB and MA.
 void ByList(std::vector<int32_t>& edges) {
@@ -60,8 +52,8 @@ void ByList(std::vector<int32_t>& edges) {
     TRankKey keys[kBlock];
     for (size_t k = 0; k < MC.size(); ++k) {
         const TMC& list = MC[k];
-        best.Reset(Within(list));
-        const size_t n = Within(list) ? Entries(list) : 0;
+        best.Reset(LastWithinPlan(list));
+        const size_t n = LastWithinPlan(list) ? list.InUse() : 0;
         for (size_t from = 0; from < n;) {
             size_t m = 0;
             for (; from < n && m < kBlock; ++from)
@@ -85,9 +77,9 @@ bool InMbOrder(std::vector<int32_t>& edges) {
     std::vector<uint16_t> owner(MB.size(), kNone);
     for (size_t k = 0; k < MC.size(); ++k) {
         const TMC& list = MC[k];
-        if (!Within(list))
+        if (!LastWithinPlan(list))
             continue;
-        for (size_t j = 0, n = Entries(list); j < n; ++j) {
+        for (size_t j = 0, n = list.InUse(); j < n; ++j) {
             const auto i = static_cast<uint32_t>(list.Items[j]);
             if (i >= MB.size())
                 continue;
@@ -98,7 +90,7 @@ bool InMbOrder(std::vector<int32_t>& edges) {
     }
     std::vector<TBest> best(MC.size());
     for (size_t k = 0; k < MC.size(); ++k)
-        best[k].Reset(Within(MC[k]));
+        best[k].Reset(LastWithinPlan(MC[k]));
     for (size_t i = 0; i < MB.size(); ++i) {
         const uint16_t k = owner[i];
         if (k == kNone || static_cast<uint32_t>(MB[i].Abit) >= MA.size())
@@ -112,13 +104,25 @@ bool InMbOrder(std::vector<int32_t>& edges) {
 
 } // namespace
 
+uint32_t LastWithinPlan(const TMC& list) {
+    return std::min<uint32_t>(list.InUse(), list.Plan);
+}
+
+TPlanEdge PlanEdge(const TMC& list) {
+    TPlanEdge e;
+    e.Full = list.Plan > 0 && list.InUse() >= list.Plan;
+    if (const uint32_t last = LastWithinPlan(list); last > 0 && ValidApp(list.Items[last - 1]))
+        e.App = list.Items[last - 1];
+    return e;
+}
+
 std::vector<int32_t> PassingEdges() {
     std::vector<int32_t> edges(MC.size(), -1);
     // After a placement the lists hold a plan's worth each, far fewer than MB: visited one by
     // one. After the listing mode they hold all of MB: read in its order.
     size_t entries = 0;
     for (const TMC& list : MC)
-        entries += Within(list) ? Entries(list) : 0;
+        entries += LastWithinPlan(list) ? list.InUse() : 0;
     if (entries < MB.size() / 4 || !InMbOrder(edges))
         ByList(edges);
     return edges;

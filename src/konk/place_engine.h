@@ -111,7 +111,7 @@ public:
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
             const TMC& l = MC[k];
-            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
+            const uint32_t n = l.InUse();
             for (uint32_t s = 0; s < n; ++s) {
                 Heaps_[k].push_back({RankKey(l.Items[s]), s});
                 MarkTried(l.Items[s]);

@@ -17,9 +17,6 @@ bool Indexable(const TMB& b) {
 }
 
 // Entries in use, never beyond the slots that exist.
-uint32_t InUse(const TMC& l) {
-    return static_cast<uint32_t>(std::min<size_t>(l.Count, l.Items.size()));
-}
 
 } // namespace
 
@@ -34,7 +31,7 @@ void ResetLists() {
 
 uint32_t WorstInList(int k) {
     const TMC& l = MC[k];
-    const uint32_t n = InUse(l);
+    const uint32_t n = l.InUse();
     if (n < 2)
         return 0;
     uint32_t w = 0;
@@ -123,7 +120,7 @@ void ListAll() {
 
 void SortList(int k) {
     TMC& l = MC[k];
-    const uint32_t n = InUse(l);
+    const uint32_t n = l.InUse();
     if (n < 2)
         return;
     for (uint32_t i = 0; i + 1 < n; ++i) {

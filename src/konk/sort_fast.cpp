@@ -120,7 +120,7 @@ void SiftDown(uint32_t* heap, size_t size) {
 }
 
 void SortList(TMC& l, TSortBuffers& b) {
-    const size_t n = std::min<size_t>(l.Count, l.Items.size());
+    const size_t n = l.InUse();
     if (n < 2)
         return;
     TBuffer<TKeyed>& keyed = b.Keyed;
@@ -196,7 +196,7 @@ void SortAllFast() {
     std::vector<size_t> sizes(MC.size());
     size_t total = 0, largest = 0;
     for (size_t k = 0; k < MC.size(); ++k) {
-        sizes[k] = std::min<size_t>(MC[k].Count, MC[k].Items.size());
+        sizes[k] = MC[k].InUse();
         total += sizes[k];
         largest = std::max(largest, sizes[k]);
     }

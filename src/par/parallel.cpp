@@ -207,6 +207,14 @@ void RunBeside(const std::function<void()>& work, const std::function<void()>& t
         work();
         return;
     }
+    // Joined on every way out: a thread left unjoined would end the program.
+    struct TJoin {
+        std::thread& T;
+        ~TJoin() {
+            if (T.joinable())
+                T.join();
+        }
+    } join{beside};
     {
         std::unique_lock lock(m);
         while (!changed.wait_for(lock, every, [&] { return ended; })) {

@@ -20,12 +20,19 @@ struct TStanding {
     bool HasMargin = false;    // the group has an edge
     int32_t Margin = 0;        // total - the edge's total
     uint32_t AboveLeaving = 0; // above, ending `higher` or `no-consent`
-    int32_t NeededTotal = -1;  // -1: empty
-    int32_t FailsAgainAt = -1; // -1: empty
+    // For an `out` application of an applicant taking part: the least total above his own
+    // (up to 1,000) that places him here or in a group of a higher priority; -1 when none does.
+    int32_t NeededTotal = -1;
+    // The least total above NeededTotal (above his own when he is placed here or higher
+    // already) at which he is no longer placed here or higher; -1 when none is, as deferred
+    // acceptance promises, and always for `no-consent` and for `out` without a NeededTotal.
+    int32_t FailsAgainAt = -1;
 };
 
-// Every application of the applicant in priority order. The needed totals come from re-runs of
-// the enrolment in the same view with the same hypothetical consent.
+// Every application of the applicant in priority order; enrolment must come from the same
+// options. The totals are those of exact what-if enrolments in the same view with the same
+// hypothetical consent, this application's total changed and everything else as it is, run
+// once for each rank the other totals of the group give.
 std::vector<TStanding> Explain(const TData& data, const TRanking& ranking,
                                const TEnrolment& enrolment, const TRunOptions& options,
                                int32_t applicant);

@@ -16,6 +16,10 @@ struct TRanking {
     std::vector<int32_t> Order;
     std::vector<uint32_t> Start;    // Groups.size() + 1 entries
     std::vector<uint32_t> Position; // per application: 1-based position in its group
+    // Each applicant's applications in priority order, applicants one after another:
+    // applicant a holds ByApplicant[ApplicantStart[a] .. ApplicantStart[a + 1]).
+    std::vector<int32_t> ByApplicant;
+    std::vector<uint32_t> ApplicantStart; // Applicants.size() + 1 entries
 };
 TRanking RankGroups(const TData& data);
 

@@ -4,6 +4,7 @@
 // files. Indices are 0-based; -1 means "none".
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace today {

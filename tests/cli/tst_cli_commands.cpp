@@ -1,7 +1,7 @@
 // abitron-cli's commands on the embedded dataset and on files, against the window's own
 // routines (the literal engine, the statistics counters) run in this process.
 #include "cli/args.h"
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"

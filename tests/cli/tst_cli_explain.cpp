@@ -1,6 +1,6 @@
 // abitron-cli explain: the command line, the rows on a small dataset of files, and the same
 // rows as the core's explanation run in this process on the embedded day.
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "conf/catalogue.h"
 #include "conf/store.h"
 #include "data/lists.h"

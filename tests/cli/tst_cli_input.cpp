@@ -1,5 +1,5 @@
 // abitron-cli refuses bad command lines and bad dataset files before doing anything.
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // a child whose address space is limited before exec ends with its own status and message,
 // nothing on standard output and no file left by synth; an endless device is refused within a
 // few megabytes.
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +84,8 @@ private slots:
         QVERIFY(Tmp.isValid());
         const TChild made = RunLimited({"synth", "--scale", "100", "--out", "data"}, Tmp.path(), 0);
         QVERIFY2(made.Status == 0, made.Err.constData());
+        const TChild day = RunLimited(Own({"today", "convert", "--out", "day"}), Tmp.path(), 0);
+        QVERIFY2(day.Status == 0, day.Err.constData());
     }
 
     void notEnoughMemory_data() {
@@ -98,6 +100,10 @@ private slots:
             {"dataset applicants", Own({"dataset", "applicants"})},
             {"dataset applications", Own({"dataset", "applications"})},
             {"synth", {"synth", "--scale", "100", "--out", "new"}},
+            {"today convert", Own({"today", "convert", "--out", "new"})},
+            {"today lists", {"today", "lists", "--data", "day"}},
+            {"today enrol", {"today", "enrol", "--data", "day", "--view", "all"}},
+            {"today diff", {"today", "diff", "--old", "day", "--new", "day"}},
         };
         for (const auto& [name, args] : commands)
             for (double share : {0.3, 0.6, 0.9})

@@ -1,6 +1,7 @@
 // The reserve list: joined application values through the index, and the rows it shows.
 #include "data/reserve.h"
 #include "support/core_state.h"
+#include "support/random_dataset.h"
 #include "support/small_dataset.h"
 
 #include <QtTest>
@@ -36,30 +37,6 @@ std::string ScanJoin(int32_t abit, int kind) {
         }
     }
     return out;
-}
-
-// A random dataset, grouped by applicant or (for the index's sake) not.
-void RandomFixture(std::mt19937& rng, bool grouped) {
-    const int lists = 1 + static_cast<int>(rng() % 6);
-    const int applicants = static_cast<int>(rng() % 30);
-    std::vector<uint16_t> plans(lists, 3);
-    std::vector<uint8_t> origs(applicants);
-    for (auto& o : origs)
-        o = rng() % 2;
-    std::vector<TFixApp> apps;
-    for (int a = 0; a < applicants; ++a) {
-        const int n = static_cast<int>(rng() % 6);
-        for (int p = 1; p <= n; ++p)
-            apps.push_back({a, static_cast<uint16_t>(rng() % 4 == 0 ? rng() % 8 : p),
-                            static_cast<int32_t>(rng() % (lists + 1)) - (rng() % 9 == 0),
-                            static_cast<uint16_t>(rng() % 300),
-                            static_cast<uint16_t>(rng() % 100)});
-    }
-    if (!grouped)
-        std::shuffle(apps.begin(), apps.end(), rng);
-    SetFixture(plans, origs, apps);
-    for (TMA& a : MA)
-        a.Place = rng() % 3 == 0 ? 0 : -1;
 }
 
 } // namespace
@@ -101,7 +78,7 @@ void TestReserve::joinsInMbOrder() {
 void TestReserve::joinsMatchScanOnRandomData() {
     std::mt19937 rng(7);
     for (int round = 0; round < 300; ++round) {
-        RandomFixture(rng, round % 3 != 0);
+        fx::RandomFixture(rng, round % 3 != 0);
         BuildAppIndex(); // the fixture may reuse MB's storage at the same size
         for (int32_t a = -1; a <= static_cast<int32_t>(MA.size()) + 1; ++a)
             for (int kind = 0; kind <= 5; ++kind)
@@ -205,7 +182,7 @@ void TestReserve::twoLowPriorityApplicationsGiveOneRow() {
 void TestReserve::rowsMatchCountOnRandomData() {
     std::mt19937 rng(11);
     for (int round = 0; round < 300; ++round) {
-        RandomFixture(rng, true);
+        fx::RandomFixture(rng, true);
         const auto rows = ReserveRows();
         QCOMPARE(rows.size(), ReserveCount());
         std::vector<int> seen(MA.size(), 0);
@@ -238,7 +215,7 @@ void TestReserve::visitGivesRowsWithTheirApplications() {
     QFETCH(bool, grouped);
     std::mt19937 rng(grouped ? 5 : 6);
     for (int round = 0; round < 300; ++round) {
-        RandomFixture(rng, grouped);
+        fx::RandomFixture(rng, grouped);
         // Applications of no applicant: before all others, and past the last applicant.
         if (rng() % 3 == 0)
             MB.insert(MB.begin(), {-1, 1, 0, 100, 10});

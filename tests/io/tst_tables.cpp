@@ -6,6 +6,7 @@
 #include "io/tables.h"
 #include "konk/konk.h"
 #include "support/core_state.h"
+#include "support/random_dataset.h"
 #include "support/small_dataset.h"
 #include "text/cp1251.h"
 
@@ -15,6 +16,11 @@
 #include <random>
 
 namespace {
+
+// With the texts that need care: Cyrillic, commas, quotes, names too long to be kept inside
+// the string object, and now and then a list code that needs quotes.
+constexpr fx::FixtureShape kTableShape{
+    .MaxApplicants = 40, .AnyPlans = true, .WildTotals = true, .Texts = true};
 
 std::string Written(void (*write)(TCsvOut&)) {
     TCsvOut out(nullptr);
@@ -76,47 +82,6 @@ std::string PlainPassing() {
     return out.Text();
 }
 
-// A random dataset with the texts that need care: Cyrillic, commas, quotes, names too long
-// to be kept inside the string object, and now and then a list code that needs quotes.
-void RandomData(std::mt19937& rng, bool grouped) {
-    const int lists = 1 + static_cast<int>(rng() % 6);
-    const int applicants = static_cast<int>(rng() % 40);
-    std::vector<uint16_t> plans(lists);
-    for (auto& p : plans)
-        p = static_cast<uint16_t>(rng() % 5);
-    std::vector<uint8_t> origs(applicants);
-    for (auto& o : origs)
-        o = rng() % 2;
-    std::vector<TFixApp> apps;
-    for (int a = 0; a < applicants; ++a) {
-        const int n = static_cast<int>(rng() % 6);
-        for (int p = 1; p <= n; ++p)
-            apps.push_back({a, static_cast<uint16_t>(rng() % 4 == 0 ? rng() % 8 : p),
-                            static_cast<int32_t>(rng() % (lists + 1)) - (rng() % 9 == 0),
-                            static_cast<uint16_t>(rng() % 5 == 0 ? rng() % 65536 : rng() % 300),
-                            static_cast<uint16_t>(rng() % 100)});
-    }
-    if (!grouped)
-        std::shuffle(apps.begin(), apps.end(), rng);
-    SetFixture(plans, origs, apps);
-    const char* const names[] = {"\xCA\xE0\xE7\xE0\xEA\xEE\xE2\xE0 \xC5.\xCA.", // Казакова Е.К.
-                                 "\xC8\xE2\xE0\xED\xEE\xE2, \xC8.",             // Иванов, И.
-                                 "\xC4\"\xC0\xF0\xF2\xE0\xED\xFC\xFF\xED", // Д"Артаньян
-                                 "\xCA\xEE\xED\xF1\xF2\xE0\xED\xF2\xE8\xED\xEE\xE2\xF1\xEA\xE8"
-                                 "\xE9-\xD9\xE5\xE4\xF0\xE8\xED \xC0.\xC0.",
-                                 "",
-                                 "a\nb"};
-    for (TMA& a : MA) {
-        a.FIO = names[rng() % std::size(names)];
-        a.AttBal = static_cast<uint16_t>(rng() % 3 == 0 ? rng() % 65536 : 300 + rng() % 200);
-        a.Lgota = static_cast<uint16_t>(rng() % 4);
-        a.Place = rng() % 3 == 0 ? 0 : -1;
-    }
-    const char* const codes[] = {"140101", "151001 \xD1\xEE\xEA\xF0.", "L,1", "L\"2"};
-    for (TMC& l : MC)
-        l.Code = codes[rng() % (rng() % 4 == 0 ? 4 : 2)];
-}
-
 } // namespace
 
 class TestTables final : public QObject {
@@ -141,7 +106,7 @@ void TestTables::reserveAsJoined() {
     QFETCH(bool, grouped);
     std::mt19937 rng(grouped ? 21 : 22);
     for (int round = 0; round < 400; ++round) {
-        RandomData(rng, grouped);
+        fx::RandomFixture(rng, grouped, kTableShape);
         QCOMPARE(Written(WriteReserve), PlainReserve());
     }
 }
@@ -158,7 +123,7 @@ void TestTables::passingAsSorted() {
     QFETCH(int, lists);
     std::mt19937 rng(30 + lists);
     for (int round = 0; round < 400; ++round) {
-        RandomData(rng, round % 2 == 0);
+        fx::RandomFixture(rng, round % 2 == 0, kTableShape);
         ResetLists();
         OnlyOrig = round % 3 == 0;
         if (lists == 0) {

@@ -7,8 +7,9 @@
 #include "data/loader.h"
 #include "konk/explain.h"
 #include "konk/place_probe.h"
-#include "konk_random.h"
+#include "support/random_dataset.h"
 #include "support/small_dataset.h"
+#include "support/state_dump.h"
 #include "text/cp1251.h"
 
 Q_DECLARE_METATYPE(TMode)
@@ -41,38 +42,6 @@ bool PassesAt(int32_t app, TMode mode, int total) {
     MB[app].SumBal = present;
     ApplyMode(mode);
     return pass;
-}
-
-// Everything an explanation must leave as it found it, as text to compare and show.
-QString State() {
-    QStringList s;
-    for (const TMA& a : MA)
-        s << QString("A %1 %2 %3 %4 %5 %6")
-                 .arg(QString::fromLatin1(a.RegNom.c_str()))
-                 .arg(a.Orig)
-                 .arg(a.AttBal)
-                 .arg(a.Lgota)
-                 .arg(a.Place)
-                 .arg(a.FIO.size());
-    for (const TMB& b : MB)
-        s << QString("B %1 %2 %3 %4 %5")
-                 .arg(b.Abit)
-                 .arg(b.Prior)
-                 .arg(b.Spec)
-                 .arg(b.SumBal)
-                 .arg(b.ProfBal);
-    for (const TMC& l : MC) {
-        QStringList items;
-        for (int32_t i : l.Items)
-            items << QString::number(i);
-        s << QString("C %1 %2 %3 [%4]")
-                 .arg(l.Plan)
-                 .arg(l.Count)
-                 .arg(l.Items.size())
-                 .arg(items.join(' '));
-    }
-    s << QString("flags %1 %2").arg(OnlyOrig).arg(AllApps);
-    return s.join('\n');
 }
 
 // A list of plan 1 held by E, and T applying to it; E stands first in MB.
@@ -474,12 +443,12 @@ void TestExplain::onCopyLeavesEverythingAsItWas() {
         fx::RandomDataset(seed);
         // Whatever the arrays hold: here the listing, while the placement is explained.
         ApplyMode(TMode::Konk);
-        const QString before = State();
+        const QString before = fx::StateDump();
         for (TMode mode : kModes)
             for (int32_t abit = 0; abit < int32_t(MA.size()); ++abit) {
                 const std::vector<TExplainRow> onCopy =
                     ExplainApplicantOnCopy(abit, mode, Max300());
-                QCOMPARE(State(), before);
+                QCOMPARE(fx::StateDump(), before);
                 if (abit % 5 == 0) {
                     const std::vector<TExplainRow> inPlace = ExplainApplicant(abit, mode, Max300());
                     QCOMPARE(onCopy.size(), inPlace.size());
@@ -499,10 +468,10 @@ void TestExplain::afterRunLeavesTheRun() {
         fx::RandomDataset(seed);
         for (TMode mode : kModes) {
             ApplyMode(mode);
-            const QString run = State();
+            const QString run = fx::StateDump();
             for (int32_t abit = 0; abit < int32_t(MA.size()); ++abit) {
                 ExplainAfterRun(abit, mode, Max300());
-                QCOMPARE(State(), run);
+                QCOMPARE(fx::StateDump(), run);
             }
         }
     }
@@ -537,11 +506,11 @@ void TestExplain::embeddedDay() {
     int compared = 0;
     for (TMode mode : kModes) {
         ApplyMode(mode);
-        const QString run = State();
+        const QString run = fx::StateDump();
         for (int32_t abit = 0; abit < int32_t(MA.size()) && compared < 12 * (int(mode) + 1);
              abit += 37) {
             for (const TExplainRow& r : ExplainAfterRun(abit, mode, max)) {
-                QCOMPARE(State(), run);
+                QCOMPARE(fx::StateDump(), run);
                 if (r.Pass || compared >= 12 * (int(mode) + 1))
                     continue;
                 QCOMPARE(r.NeededSumBal, NeededSumBalByScan(r.App, mode, r.MaxSumBal));

@@ -8,7 +8,7 @@
 #include "data/loader.h"
 #include "konk/indexset.h"
 #include "konk/mode.h"
-#include "konk_random.h"
+#include "support/random_dataset.h"
 #include "par/threads.h"
 #include "support/core_state.h"
 #include "support/small_dataset.h"

@@ -4,7 +4,7 @@
 #include "data/lists.h"
 #include "data/loader.h"
 #include "konk/mode.h"
-#include "konk_random.h"
+#include "support/random_dataset.h"
 #include "support/core_state.h"
 #include "support/small_dataset.h"
 

@@ -1,7 +1,7 @@
 // The competition runs as written: reset, placement passes, listing, selection sort.
 #include <QtTest>
 
-#include "konk_random.h"
+#include "support/random_dataset.h"
 #include "support/core_state.h"
 #include "support/small_dataset.h"
 

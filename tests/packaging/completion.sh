@@ -38,7 +38,7 @@ expect() { # LINE EXPECTED...
     }
 }
 
-expect "abitron-cli " lists reserve stats passing explain dataset synth
+expect "abitron-cli " lists reserve stats passing explain dataset synth today
 expect "abitron-cli s" stats synth
 expect "abitron-cli --" --help --version
 expect "abitron-cli lists " prikaz-or prikaz-kop konk
@@ -57,6 +57,15 @@ expect "abitron-cli explain " prikaz-or prikaz-kop konk
 expect "abitron-cli explain konk --regnom E001 --" --abit --applicants --applications --help
 expect "abitron-cli synth --out " "out dir"
 expect "abitron-cli synth --out = " "out dir"
+expect "abitron-cli today " demo convert lists passing enrol explain above diff
+expect "abitron-cli today d" demo diff
+expect "abitron-cli today lists --" --data --view --as-consent --help
+expect "abitron-cli today lists --view " consent all
+expect "abitron-cli today explain --data day --" --code --view --as-consent --help
+expect "abitron-cli today above --code 0009 --" --group --data --view --as-consent --help
+expect "abitron-cli today diff --old " "out dir"
+expect "abitron-cli today diff --code "
+expect "abitron-cli today convert --applicants a" applicants.csv applications.csv
 
 # Against --help: every command and mode, and every option somewhere.
 help=$scratch/help.txt
@@ -66,4 +75,10 @@ same_names modes "$(help_modes "$help")" "$(offers 'abitron-cli lists ')" --help
 all_options=$(for line in "abitron-cli --" "abitron-cli stats konk --" \
     "abitron-cli dataset applicants --" "abitron-cli synth --" "abitron-cli explain konk --"; do offers "$line"; done | sort -u)
 same_names options "$(help_options "$help")" "$all_options" --help completion || ok=1
+# And against today --help.
+"$cli" today --help >"$help"
+same_names "today commands" "$(grep -E '^  [a-z]+( |$)' "$help" | awk '{ print $1 }' | sort -u)" \
+    "$(offers 'abitron-cli today ')" "today --help" completion || ok=1
+all_options=$(for c in demo convert lists explain above diff; do offers "abitron-cli today $c --"; done | sort -u)
+same_names "today options" "$(help_options "$help")" "$all_options" "today --help" completion || ok=1
 exit $ok

@@ -21,8 +21,6 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-TFormMain* FormMain = nullptr;
-
 namespace {
 
 constexpr int kClientWidth = 1018;
@@ -45,7 +43,6 @@ TFormMain::TFormMain(QWidget* parent)
           },
           [this](const std::string& text) { Status->SetPanelText(1, text); })),
       Views_(std::make_unique<TResultViews>(Components_, *Designer_)) {
-    FormMain = this;
     setObjectName("FormMain");
     // Fixed single border: system menu and minimise only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,10 +62,7 @@ TFormMain::TFormMain(QWidget* parent)
     FormCreate();
 }
 
-TFormMain::~TFormMain() {
-    if (FormMain == this)
-        FormMain = nullptr;
-}
+TFormMain::~TFormMain() = default;
 
 // The client area (tool bar, pages, status bar) is 1018 x 685; the menu bar lies above it, as
 // a Windows menu lies outside the client area.

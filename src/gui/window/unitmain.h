@@ -254,6 +254,3 @@ private:
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
     QPointer<TFormChances> Chances_;
 };
-
-// The program's main window (set while one exists).
-extern TFormMain* FormMain;

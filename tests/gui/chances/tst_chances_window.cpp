@@ -12,6 +12,7 @@
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 #include "konk/explain.h"
+#include "support/state_dump.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -52,32 +53,6 @@ const TExplainRow* RowOfCode(const std::vector<TExplainRow>& rows, const std::st
         if (r.Code == code)
             return &r;
     return nullptr;
-}
-
-// The dataset, the lists and the run flags as text.
-QString State() {
-    QStringList s;
-    for (const TMA& a : MA)
-        s << QString("A %1 %2 %3 %4 %5")
-                 .arg(Utf(a.RegNom), Utf(a.FIO))
-                 .arg(a.Orig)
-                 .arg(a.AttBal)
-                 .arg(a.Place);
-    for (const TMB& b : MB)
-        s << QString("B %1 %2 %3 %4 %5")
-                 .arg(b.Abit)
-                 .arg(b.Prior)
-                 .arg(b.Spec)
-                 .arg(b.SumBal)
-                 .arg(b.ProfBal);
-    for (const TMC& l : MC) {
-        QStringList items;
-        for (int32_t i : l.Items)
-            items << QString::number(i);
-        s << QString("C %1 %2 [%3]").arg(l.Plan).arg(l.Count).arg(items.join(' '));
-    }
-    s << QString("flags %1 %2").arg(OnlyOrig).arg(AllApps);
-    return s.join('\n');
 }
 
 } // namespace
@@ -277,9 +252,9 @@ private slots:
         Register();
         Run("bPrikazKop");
         const QStringList screen = Screen();
-        const QString state = State();
+        const QString state = fx::StateDump();
         TFormChances* w = OpenChances();
-        QCOMPARE(State(), state);
+        QCOMPARE(fx::StateDump(), state);
         QCOMPARE(Screen(), screen);
 
         const TStringGrid* grid = w->Grid();
@@ -339,13 +314,13 @@ private slots:
         Register();
         Run(button.toLatin1().constData());
         const QStringList closed = Screen();
-        const QString state = State();
+        const QString state = fx::StateDump();
         TFormChances* w = OpenChances();
         const QString table = w->TableText();
         Run("bKonk");
         Run(button.toLatin1().constData());
         QCOMPARE(Screen(), closed);
-        QCOMPARE(State(), state);
+        QCOMPARE(fx::StateDump(), state);
         QCOMPARE(w->TableText(), table);
         // Closed, it is left alone; opened again, it is computed afresh.
         w->close();

@@ -1,7 +1,7 @@
 // abitron-cli against the window over the embedded dataset: after the same mode, the
 // statistics, the specialty lists (with their plan marks and passing scores) and the reserve
 // list it prints are those the window's grids show.
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "window_fixture.h"
 
 #include "gui/widgets/buttonpages.h"

@@ -2,7 +2,7 @@
 // dataset goes to the command line as the two dataset files, and for each mode the explain
 // rows of E001 give the verdicts, positions, passing totals, margins and points lacking that
 // the window's grid shows.
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "gui/panels/application/form_fixture.h"
 
 #include "data/model.h"

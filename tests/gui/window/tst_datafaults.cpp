@@ -3,7 +3,7 @@
 // work uses, uses nothing of it and leaves nothing behind; a huge sparse file, a FIFO, a
 // folder without permission and a symlink loop are refused at once, with the system's reason
 // in Russian, and the window keeps its data.
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "window_fixture.h"
 
 #include "data/model.h"

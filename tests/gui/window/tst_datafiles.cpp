@@ -2,7 +2,7 @@
 // every mode, bad folders changing nothing, the exports byte for byte what abitron-cli prints
 // for the same folder, export then open giving the same lists, failed writes told honestly
 // with nothing left behind, and the built-in day restored.
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "gui/panels/application/form_fixture.h"
 #include "window_fixture.h"
 

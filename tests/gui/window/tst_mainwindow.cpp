@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(w.Find().Grid, nullptr);
         QCOMPARE(w.Find().Row, 0);
         QCOMPARE(w.Find().Col, 0);
-        QCOMPARE(FormMain, &w);
+        QCOMPARE(w.objectName(), QStringLiteral("FormMain"));
     }
 
     void startStateAfterActivation() {

@@ -36,7 +36,7 @@ void TResultViews::ShowKonk() {
         TStringGrid* grid = GridBySpec(list.Code);
         if (!grid)
             continue;
-        const uint32_t count = std::min<size_t>(list.Count, list.Items.size());
+        const uint32_t count = list.InUse();
         if (count == 0) {
             // The header alone. Its row stays fixed only while a row follows it, so the grid
             // keeps one empty row, hidden, as a grid prepared without rows does.

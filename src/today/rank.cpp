@@ -1,0 +1,244 @@
+#include "par/parallel.h"
+#include "par/threads.h"
+#include "today/enrol.h"
+#include "today/key.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace today {
+
+namespace {
+
+const std::string& CodeOf(const TData& data, int32_t app) {
+    return data.Applicants[size_t(data.Applications[size_t(app)].Applicant)].Code;
+}
+
+struct TRanked {
+    TKey Key;
+    int32_t App;
+};
+
+} // namespace
+
+bool RanksAbove(const TData& data, int32_t a, int32_t b) {
+    const TKey ka = KeyOf(data, a), kb = KeyOf(data, b);
+    if (!(ka == kb))
+        return KeyAbove(ka, kb);
+    return CodeOf(data, a) < CodeOf(data, b);
+}
+
+bool SameKey(const TData& data, int32_t a, int32_t b) {
+    return KeyOf(data, a) == KeyOf(data, b);
+}
+
+namespace {
+
+// Whether every key fits one word: at most 7 exams, values within the files' bounds.
+bool NarrowFits(const TData& data) {
+    for (const TGroup& g : data.Groups)
+        if (g.Exams.size() > 7)
+            return false;
+    for (const TApplication& a : data.Applications) {
+        if (a.Total > 2047 || a.ScoreCount > data.Groups[size_t(a.Group)].Exams.size())
+            return false;
+        for (size_t e = 0; e < a.ScoreCount; ++e)
+            if (a.Scores[e] > 127)
+                return false;
+    }
+    return true;
+}
+
+// The key of an application in one word, sorted ascending: from the top the complement of bvi,
+// total in 11 bits, the group's scores in 7 bits each and pp, packed tight; then, in the bits
+// left, the first bytes of the code, so that the code decides most ties in the same sort.
+uint64_t NarrowKey(const TData& data, const TApplication& a) {
+    const size_t exams = data.Groups[size_t(a.Group)].Exams.size();
+    uint64_t k = uint64_t(a.Bvi) << 11 | a.Total;
+    for (size_t e = 0; e < exams; ++e)
+        k = k << 7 | (e < a.ScoreCount ? a.Scores[e] : 0);
+    const TApplicant& who = data.Applicants[size_t(a.Applicant)];
+    k = k << 1 | (who.Pp ? 1 : 0);
+    const int bits = int(13 + 7 * exams), spare = 64 - bits;
+    uint64_t code = 0;
+    for (size_t i = 0; i < 8; ++i)
+        code = code << 8 | (i < who.Code.size() ? uint8_t(who.Code[i]) : 0);
+    return (~k & ((uint64_t(1) << bits) - 1)) << spare | code >> (64 - spare);
+}
+
+// Stable LSD radix sort of (key, item) pairs by key, ascending, over the bits where the keys
+// differ.
+void RadixSort(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& keyTmp,
+               std::vector<int32_t>& itemTmp) {
+    if (n < 2)
+        return;
+    uint64_t diff = 0;
+    for (size_t i = 1; i < n; ++i)
+        diff |= key[i] ^ key[0];
+    if (diff == 0)
+        return;
+    const int bits = 64 - __builtin_clzll(diff);
+    constexpr int kDigit = 11;
+    keyTmp.resize(n);
+    itemTmp.resize(n);
+    uint64_t* k0 = key;
+    int32_t* i0 = item;
+    uint64_t* k1 = keyTmp.data();
+    int32_t* i1 = itemTmp.data();
+    std::vector<uint32_t> count(size_t(1) << kDigit);
+    for (int shift = 0; shift < bits; shift += kDigit) {
+        const uint64_t mask = (uint64_t(1) << kDigit) - 1;
+        if (((diff >> shift) & mask) == 0)
+            continue; // every key has the same digit here
+        std::fill(count.begin(), count.end(), 0);
+        for (size_t i = 0; i < n; ++i)
+            ++count[(k0[i] >> shift) & mask];
+        uint32_t sum = 0;
+        for (uint32_t& c : count) {
+            const uint32_t v = c;
+            c = sum;
+            sum += v;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t at = count[(k0[i] >> shift) & mask]++;
+            k1[at] = k0[i];
+            i1[at] = i0[i];
+        }
+        std::swap(k0, k1);
+        std::swap(i0, i1);
+    }
+    if (k0 != key) {
+        std::copy(k0, k0 + n, key);
+        std::copy(i0, i0 + n, item);
+    }
+}
+
+// Pairs sorted by key: radix for long runs, a comparison sort for short ones.
+void SortPairs(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& keyTmp,
+               std::vector<int32_t>& itemTmp) {
+    if (n > 512) {
+        RadixSort(key, item, n, keyTmp, itemTmp);
+        return;
+    }
+    std::vector<std::pair<uint64_t, int32_t>> pairs(n);
+    for (size_t i = 0; i < n; ++i)
+        pairs[i] = {key[i], item[i]};
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < n; ++i) {
+        key[i] = pairs[i].first;
+        item[i] = pairs[i].second;
+    }
+}
+
+} // namespace
+
+// True when the applications come applicant by applicant in applicants order, each one's in
+// priority order, as the files are written: then the priority order is the row order.
+bool InApplicantOrder(const TData& data) {
+    int32_t last = -1;
+    int lastPriority = 0;
+    for (const TApplication& a : data.Applications) {
+        if (a.Applicant == last && a.Priority > lastPriority) {
+            lastPriority = a.Priority;
+            continue;
+        }
+        if (a.Applicant <= last)
+            return false;
+        last = a.Applicant;
+        lastPriority = a.Priority;
+    }
+    return true;
+}
+
+TRanking RankGroups(const TData& data) {
+    TRanking r;
+    const size_t n = data.Applications.size();
+    const size_t groups = data.Groups.size();
+    r.Start.assign(groups + 1, 0);
+    for (const TApplication& a : data.Applications)
+        ++r.Start[size_t(a.Group) + 1];
+    for (size_t g = 0; g < groups; ++g)
+        r.Start[g + 1] += r.Start[g];
+    // Every group's applications in row order, with their keys when one word holds them,
+    // made in one pass over the applications.
+    r.Order.resize(n);
+    std::vector<uint64_t> keys;
+    const bool narrow = NarrowFits(data);
+    if (narrow)
+        keys.resize(n);
+    {
+        std::vector<uint32_t> next(r.Start.begin(), r.Start.end() - 1);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t at = next[size_t(data.Applications[i].Group)]++;
+            r.Order[at] = int32_t(i);
+            if (narrow)
+                keys[at] = NarrowKey(data, data.Applications[i]);
+        }
+    }
+    auto byCode = [&](int32_t a, int32_t b) { return CodeOf(data, a) < CodeOf(data, b); };
+    // Groups are sorted apart, on several threads when they are large.
+    const unsigned threads = par::ThreadsFor(n, size_t(1) << 18);
+    par::ParallelFor(groups, threads, [&](size_t g) {
+        const uint32_t from = r.Start[g], to = r.Start[g + 1];
+        if (narrow) {
+            thread_local std::vector<uint64_t> keyTmp;
+            thread_local std::vector<int32_t> itemTmp;
+            SortPairs(keys.data() + from, r.Order.data() + from, to - from, keyTmp, itemTmp);
+            // Equal words: the same key and the same first bytes of the code; the whole codes
+            // decide.
+            for (uint32_t i = from; i < to;) {
+                uint32_t j = i + 1;
+                while (j < to && keys[j] == keys[i])
+                    ++j;
+                if (j - i > 1)
+                    std::sort(r.Order.begin() + i, r.Order.begin() + j, byCode);
+                i = j;
+            }
+            return;
+        }
+        std::vector<TRanked> seg(to - from);
+        for (uint32_t i = from; i < to; ++i)
+            seg[i - from] = {KeyOf(data, r.Order[i]), r.Order[i]};
+        // Codes are unique, so the order is strict and the sort need not be stable.
+        std::sort(seg.begin(), seg.end(), [&](const TRanked& a, const TRanked& b) {
+            if (!(a.Key == b.Key))
+                return KeyAbove(a.Key, b.Key);
+            return byCode(a.App, b.App);
+        });
+        for (uint32_t i = from; i < to; ++i)
+            r.Order[i] = seg[i - from].App;
+    });
+    keys = {};
+    r.Position.resize(n);
+    par::ParallelFor(groups, threads, [&](size_t g) {
+        for (uint32_t i = r.Start[g]; i < r.Start[g + 1]; ++i)
+            r.Position[size_t(r.Order[i])] = i - r.Start[g] + 1;
+    });
+
+    const size_t applicants = data.Applicants.size();
+    r.ApplicantStart.assign(applicants + 1, 0);
+    for (const TApplication& a : data.Applications)
+        ++r.ApplicantStart[size_t(a.Applicant) + 1];
+    for (size_t a = 0; a < applicants; ++a)
+        r.ApplicantStart[a + 1] += r.ApplicantStart[a];
+    r.ByApplicant.resize(n);
+    if (InApplicantOrder(data)) {
+        for (size_t i = 0; i < n; ++i)
+            r.ByApplicant[i] = int32_t(i);
+        return r;
+    }
+    std::vector<uint32_t> next(r.ApplicantStart.begin(), r.ApplicantStart.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        r.ByApplicant[next[size_t(data.Applications[i].Applicant)]++] = int32_t(i);
+    for (size_t a = 0; a < applicants; ++a)
+        std::sort(r.ByApplicant.begin() + r.ApplicantStart[a],
+                  r.ByApplicant.begin() + r.ApplicantStart[a + 1], [&](int32_t x, int32_t y) {
+                      return data.Applications[size_t(x)].Priority <
+                             data.Applications[size_t(y)].Priority;
+                  });
+    return r;
+}
+
+} // namespace today
