@@ -299,8 +299,10 @@ bool WriteTodayFolder(const std::string& dir, const TData& data, std::FILE* err)
     // All three are complete before any takes its name.
     TPendingFile groups(out / kTodayGroupsFile), applicants(out / kTodayApplicantsFile),
         applications(out / kTodayApplicationsFile);
-    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err) &&
-           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err) &&
-           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err) &&
-           groups.Commit(err) && applicants.Commit(err) && applications.Commit(err);
+    constexpr const char* program = "abitron-cli";
+    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err, program) &&
+           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err, program) &&
+           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err, program) &&
+           groups.Commit(err, program) && applicants.Commit(err, program) &&
+           applications.Commit(err, program);
 }
