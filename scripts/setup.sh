@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 # Icon renderings, and the validators and package tools of the packaging tests.
 packages+=(librsvg2-bin desktop-file-utils appstream groff-base man-db dpkg-dev file)
+# The display server of the start-up benchmark (bench/views/startup.sh).
+packages+=(xvfb)
 bash scripts/ensure_packages.sh "${packages[@]}"
 
 build_dir=${1:-build}
