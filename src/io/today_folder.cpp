@@ -297,12 +297,13 @@ bool WriteTodayFolder(const std::string& dir, const TData& data, std::FILE* err)
         return false;
     }
     // All three are complete before any takes its name.
+    constexpr const char* kProgram = "abitron-cli";
     TPendingFile groups(out / kTodayGroupsFile), applicants(out / kTodayApplicantsFile),
         applications(out / kTodayApplicationsFile);
-    constexpr const char* program = "abitron-cli";
-    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err, program) &&
-           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err, program) &&
-           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err, program) &&
-           groups.Commit(err, program) && applicants.Commit(err, program) &&
-           applications.Commit(err, program);
+    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err, kProgram) &&
+           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err, kProgram) &&
+           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err,
+                              kProgram) &&
+           groups.Commit(err, kProgram) && applicants.Commit(err, kProgram) &&
+           applications.Commit(err, kProgram);
 }

@@ -209,7 +209,7 @@ std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint
 void Search(std::vector<TExplainRow>& rows, TNeededSearch& needed) {
     for (TExplainRow& r : rows)
         if (!r.Pass && r.List >= 0)
-            r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart);
+            r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
 }
 
 } // namespace

@@ -215,7 +215,10 @@ int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     return hi;
 }
 
-int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
+int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_t* failsAgainTo) {
+    if (failsAgainTo)
+        *failsAgainTo = -1;
+
     const uint16_t present = MB[app].SumBal;
     const int32_t s = MB[app].Spec;
     if (present >= maxSum || s < 0 || static_cast<size_t>(s) >= MC.size() || MC[s].Plan == 0)
@@ -260,23 +263,37 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());
     int32_t found = hi <= maxSum ? hi : -1;
-    for (int32_t v : ties) {
+    // A tie: refused at its first trial, app leaves the run as it is; put out at a trial, it
+    // leaves its list with a lowest entry above its key unless another entry has that very
+    // key, and the lowest only rises from then on, so then no entry is left to tie with.
+    const auto tiePasses = [&](int32_t v) {
         const uint16_t total = static_cast<uint16_t>(v);
-        // Refused at its first trial, app leaves the run as it is.
         const TRankKey key = KeyAt(app, total);
-        bool rerun = !first.Full || first.Lowest < key;
-        // Put out at a trial, app leaves its list with a lowest entry above its key unless
-        // another entry has that very key; the lowest only rises from then on, so then no
-        // entry is left to tie with.
-        const TListTrial* out = rerun ? PutOut(key) : nullptr;
-        const bool noTie = out && !(out->HasLowest && out->Lowest == key);
-        rerun = rerun && !noTie;
-        const TOutcome o = noTie ? TOutcome{} : rerun ? Rerun(app, total) : At(app, total);
+        const bool enters = !first.Full || first.Lowest < key;
+        const TListTrial* out = enters ? PutOut(key) : nullptr;
+        if (out && !(out->HasLowest && out->Lowest == key))
+            return false;
+        const TOutcome o = enters ? Rerun(app, total) : At(app, total);
         PutBack();
-        if (o.Pass()) {
-            found = v;
+        return o.Pass();
+    };
+    size_t k = 0;
+    for (; k < ties.size(); ++k)
+        if (tiePasses(ties[k])) {
+            found = ties[k];
             break;
         }
+    // A pass by a tie below the strict boundary: the totals after it fail up to the next tie
+    // that passes, or up to the boundary (the totals between ties pass neither way).
+    if (failsAgainTo && k < ties.size()) {
+        int32_t next = hi;
+        for (++k; k < ties.size(); ++k)
+            if (tiePasses(ties[k])) {
+                next = ties[k];
+                break;
+            }
+        if (next - 1 > found)
+            *failsAgainTo = std::min<int32_t>(next - 1, maxSum);
     }
 
     MB[app].SumBal = present;
@@ -284,12 +301,14 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     return found;
 }
 
-int32_t NeededSumBal(int32_t app, TMode mode, uint16_t maxSum) {
+int32_t NeededSumBal(int32_t app, TMode mode, uint16_t maxSum, int32_t* failsAgainTo) {
+    if (failsAgainTo)
+        *failsAgainTo = -1;
     ApplyMode(mode);
     const int32_t s = MB[app].Spec;
     if (s < 0 || static_cast<size_t>(s) >= MC.size() || RowPasses(app, MC[s]))
         return -1;
-    return TNeededSearch(mode).Find(app, maxSum, TakesPart(app, mode));
+    return TNeededSearch(mode).Find(app, maxSum, TakesPart(app, mode), failsAgainTo);
 }
 
 int32_t NeededSumBalByScan(int32_t app, TMode mode, uint16_t maxSum) {

@@ -17,6 +17,8 @@ expected=(
     lib/abitron/abitron-charts.so
     share/applications/ru.palvis.abitron.desktop
     share/bash-completion/completions/abitron-cli
+    share/doc/abitron/changelog.gz
+    share/doc/abitron/copyright
     share/icons/hicolor/scalable/apps/abitron.svg
     share/man/man1/abitron-cli.1.gz
     share/man/man1/abitron.1.gz

@@ -16,6 +16,8 @@ public:
     virtual void Follow(std::optional<TMode> run) = 0;
     // Shows the window in front.
     virtual void Open() = 0;
+    // The window itself.
+    virtual QWidget* Widget() = 0;
 };
 
 // The charts window while one exists (set by the window itself).

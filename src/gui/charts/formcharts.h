@@ -37,6 +37,7 @@ public:
     // Shows the window in front, drawn afresh when the data changed while it was hidden: drawn
     // before it is shown, the charts are laid out once, not once more for every change.
     void Open() override;
+    QWidget* Widget() override { return this; }
 
     // The specialty of the page "Баллы" (index into MC), as the user chooses it: it is kept
     // when the data change.
@@ -82,6 +83,7 @@ private:
     std::optional<TMode> Run_;
     bool Stale_ = true;   // the data changed while the window was hidden
     bool Picked_ = false; // the user chose the specialty himself
+    bool Placed_ = false; // placed on the screen once
     int List_ = -1;
     std::vector<TDemand> Demand_;
     TTotals Totals_;

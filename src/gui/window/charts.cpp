@@ -4,6 +4,7 @@
 
 #include "gui/charts/chartswindow.h"
 #include "gui/widgets/dialogs.h"
+#include "gui/widgets/remembered.h"
 #include "text/cp1251.h"
 
 void TFormMain::mChartsClick(QObject*) {
@@ -15,7 +16,7 @@ void TFormMain::mChartsClick(QObject*) {
             ShowMessage(cp::FromUtf8("Окно «Графики» не открывается: " + error));
             return;
         }
-        make(this);
+        remembered::KeepPlace(make(this)->Widget(), "charts");
     }
     ChartsWindow->Follow(RunOnScreen_);
     ChartsWindow->Open();
