@@ -280,7 +280,8 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
 
 std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
                                           const std::vector<uint16_t>& maxSumBal) {
-    return ExplainApplicants({abit}, mode, maxSumBal).front();
+    std::vector<std::vector<TExplainRow>> all = ExplainApplicants({abit}, mode, maxSumBal);
+    return all.empty() ? std::vector<TExplainRow>{} : std::move(all.front());
 }
 
 std::vector<TExplainRow> ExplainApplicantOnCopy(int32_t abit, TMode mode,
