@@ -23,8 +23,9 @@ case "${1:-}" in
 *) limit=(-max_total_time="$1") ;;
 esac
 
-# clang and its libFuzzer runtime, installed only for this.
-packages=(clang-14 libclang-rt-14-dev cmake ninja-build)
+# clang and its libFuzzer runtime, installed only for this; the libraries of the workbook and
+# page readers.
+packages=(clang-14 libclang-rt-14-dev cmake ninja-build libzip-dev libxml2-dev pkg-config)
 bash scripts/ensure_packages.sh "${packages[@]}"
 
 build=build-fuzz
@@ -34,7 +35,7 @@ cmake --build "$build" --target fuzz_all --parallel "${FUZZ_BUILD_JOBS:-8}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-targets=(${FUZZ_TARGETS:-fuzz_import fuzz_import_split fuzz_decode fuzz_names fuzz_rules fuzz_store fuzz_args fuzz_today})
+targets=(${FUZZ_TARGETS:-fuzz_import fuzz_import_split fuzz_decode fuzz_names fuzz_rules fuzz_store fuzz_args fuzz_today fuzz_workbook fuzz_page fuzz_titles})
 mkdir -p "$build/findings" "$build/logs"
 
 run_one() {

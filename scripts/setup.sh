@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+# Workbooks (ZIP archives) and XML or HTML tables of published lists.
+packages+=(libzip-dev libxml2-dev pkg-config)
 # Icon renderings, and the validators and package tools of the packaging tests.
 packages+=(librsvg2-bin desktop-file-utils appstream groff-base man-db dpkg-dev file)
 bash scripts/ensure_packages.sh "${packages[@]}"

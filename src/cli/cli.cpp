@@ -18,7 +18,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 

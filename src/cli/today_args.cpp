@@ -88,6 +88,11 @@ Commands:
                   and DIR/applications.csv
   convert --applicants FILE --applications FILE --out DIR
                   the same conversion of a 2009-format dataset (the files of synth or dataset)
+  import --groups FILE --out DIR
+                  a folder from the lists as universities publish them: FILE is groups.csv
+                  with a column source naming each group's table (FILE, FILE#SHEET of an
+                  XLSX or ODS workbook, FILE#N for the N-th table of an HTML page, CSV);
+                  a report on standard error
   lists           per application of every group, in rank order:
                   group,program,category,plan,position,code,name,priority,bvi,total,scores,pp,consent,status,tie
   passing         per group:
@@ -106,7 +111,8 @@ Commands:
                   group,position_old,position_new,status_old,status_new,came_above
 
 Options:
-  --data DIR      the today folder to read (default: the built-in day)
+  --data DIR      the today folder to read (default: the built-in day); a groups.csv with
+                  a source column is imported from its published tables on the fly
   --view consent|all
                   consent (the default): only applicants with consent take part; all: every
                   applicant, as if all had given consent

@@ -7,7 +7,9 @@
 #include "data/lists.h"
 #include "data/loader.h"
 #include "io/csv_out.h"
+#include "io/file_in.h"
 #include "io/import.h"
+#include "io/published/import.h"
 #include "io/today_folder.h"
 #include "io/today_tables.h"
 #include "today/answers.h"
@@ -54,10 +56,47 @@ bool Convert2009(const std::string& applicants, const std::string& applications,
     return true;
 }
 
+// The published tables a groups.csv with a `source` column names, as a today folder in memory;
+// the report on err (all of it when faulty, else nothing).
+bool ImportDay(const std::string& groupsPath, TData& data, std::FILE* err, bool report) {
+    published::TImported texts;
+    published::TImportReport rep;
+    const bool ok = published::ImportPublished(groupsPath, texts, rep);
+    if (report || !ok)
+        std::fputs(published::FormatReport(rep, "abitron-cli: ").c_str(), err);
+    if (!ok)
+        return false;
+    TTodayTexts t;
+    t.GroupsName = groupsPath;
+    t.ApplicantsName = "applicants (imported)";
+    t.ApplicationsName = "applications (imported)";
+    t.Groups = texts.Groups;
+    t.Applicants = texts.Applicants;
+    t.Applications = texts.Applications;
+    std::vector<std::string> faults;
+    if (ParseTodayTexts(t, data, faults))
+        return true;
+    TellFaults(faults, err);
+    return false;
+}
+
+// True when the folder's groups.csv names the published tables of its groups.
+bool PublishedFolder(const std::string& dir) {
+    TFileIn in;
+    char head[4096];
+    if (!in.Open(dir + "/" + kTodayGroupsFile, size_t{64} << 20))
+        return false;
+    const size_t got = in.Read(head, sizeof head);
+    const std::string_view text(head, got);
+    return published::HasSourceColumn(text.substr(0, text.find('\n')));
+}
+
 // A today folder, or without one the built-in day.
 bool LoadDay(const std::string& dir, TData& data, std::FILE* err) {
     if (dir.empty())
         return Convert2009({}, {}, data, err);
+    if (PublishedFolder(dir))
+        return ImportDay(dir + "/" + kTodayGroupsFile, data, err, false);
     std::vector<std::string> faults;
     if (ReadTodayFolder(dir, data, faults))
         return true;
@@ -179,10 +218,12 @@ int Diff(const TTodayArgs& args, std::FILE* outFile, std::FILE* err) {
 }
 
 // The published tables of a university (a table of groups naming the tables of their lists)
-// into a today folder: the reader lives in io/published/.
-int Import(const TTodayArgs&, std::FILE* err) {
-    std::fprintf(err, "abitron-cli: today import: this build reads no published tables\n");
-    return 2;
+// into a today folder, written only when every table reads without a fault.
+int Import(const TTodayArgs& args, std::FILE* err) {
+    TData data;
+    if (!ImportDay(args.GroupsFile, data, err, true))
+        return 2;
+    return WriteFolder(args.OutDir, data, err);
 }
 
 } // namespace

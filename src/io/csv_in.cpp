@@ -1,7 +1,6 @@
 #include "io/csv_in.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -10,23 +9,19 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// The bytes that end an unquoted field or break the quoting rules inside one.
-constexpr auto kStops = [] {
-    std::array<bool, 256> stops{};
-    stops[','] = stops['\n'] = stops['"'] = true;
-    return stops;
-}();
-
 } // namespace
 
 TCsvIn::TCsvIn(std::string_view data) : Data_(data), BomChecked_(true) {
+    SetSeparator(',');
     if (Data_.substr(0, 3) == kBom)
         Pos_ = 3;
 }
 
 TCsvIn::TCsvIn(TSource source, size_t blockBytes, size_t maxBytes)
     : AtEnd_(false), Source_(std::move(source)), Block_(blockBytes ? blockBytes : 1),
-      Max_(std::max<size_t>(maxBytes, 1)) {}
+      Max_(std::max<size_t>(maxBytes, 1)) {
+    SetSeparator(',');
+}
 
 TCsvIn::~TCsvIn() {
     std::free(Buf_);
@@ -118,10 +113,12 @@ TCsvIn::TStep TCsvIn::Parse() {
                 if (p + 1 == n || d[p + 1] == '\n')
                     ++p;
             }
-            if (p < n && d[p] != ',' && d[p] != '\n') {
+            if (p < n && d[p] != Sep_ && d[p] != '\n') {
                 if (tooLong(p))
                     return TooLong();
-                Fault_ = "a quoted field is followed by text before the next comma";
+                Fault_ = Sep_ == ','
+                             ? "a quoted field is followed by text before the next comma"
+                             : "a quoted field is followed by text before the next separator";
                 return TStep::Error;
             }
             const std::string_view raw(d + from, to - from);
@@ -145,7 +142,7 @@ TCsvIn::TStep TCsvIn::Parse() {
             size_t e = p;
             bool quote = false;
             for (;;) {
-                while (e < n && !kStops[static_cast<unsigned char>(d[e])])
+                while (e < n && !Stops_[static_cast<unsigned char>(d[e])])
                     ++e;
                 if (e < n && d[e] == '"') {
                     quote = true;
@@ -182,7 +179,7 @@ TCsvIn::TStep TCsvIn::Parse() {
             Line_ = line + 1;
             return TStep::Record;
         }
-        ++p; // the comma
+        ++p; // the separator
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// CSV reader: comma-separated fields, a field in double quotes may hold commas, doubled quotes
-// and line breaks; lines end in LF or CR LF. It reads either text already in memory or a
+// CSV reader: comma-separated fields (or another separator, as spreadsheets write ";" or tab),
+// a field in double quotes may hold separators, doubled quotes and line breaks; lines end in LF
+// or CR LF. It reads either text already in memory or a
 // source that hands out the bytes block by block, so that a large file never needs to be held
 // whole: only the record being read and the rest of the current block stay in memory.
 #include <cstddef>
@@ -32,6 +33,15 @@ public:
         if (BomChecked_ && Pos_ == 3 && Data_.substr(0, 3) == "\xEF\xBB\xBF")
             Pos_ = 0;
         BomChecked_ = true;
+    }
+
+    // Fields are separated by sep instead of a comma (one byte: ';' or '\t'); before the first
+    // Next.
+    void SetSeparator(char sep) {
+        Stops_[static_cast<unsigned char>(Sep_)] = false;
+        Sep_ = sep;
+        Stops_[static_cast<unsigned char>(Sep_)] = true;
+        Stops_[static_cast<unsigned char>('\n')] = Stops_[static_cast<unsigned char>('"')] = true;
     }
 
     // Fields kept per record; those beyond are counted but not kept, so that a line of
@@ -79,6 +89,9 @@ private:
     char* Buf_ = nullptr; // the block being parsed, for a source
     size_t BufSize_ = 0;
     bool BomChecked_ = false;
+    char Sep_ = ',';
+    // The bytes that end an unquoted field or break the quoting rules inside one.
+    bool Stops_[256] = {};
 
     std::string_view Fields_[kKeptFields];
     // Unquoted text of quoted fields with doubled quotes, one per kept field so that each

@@ -1,7 +1,7 @@
 // abitron-cli when memory runs out, and on input that would take much of it: each command in
-// a child whose address space is limited before exec ends with its own status and message,
-// nothing on standard output and no file left by synth; an endless device is refused within a
-// few megabytes.
+// a child whose data (heap and private mappings) is limited before exec ends with its own status
+// and message, nothing on standard output and no file left by synth; an endless device is refused
+// within a few megabytes.
 #include "support/cli_run.h"
 
 #include <QTemporaryDir>
@@ -23,7 +23,9 @@ struct TChild {
     QByteArray Out, Err;
 };
 
-// Runs abitron-cli with args in dir, its address space limited to limit bytes (0: as it is).
+// Runs abitron-cli with args in dir, its data limited to limit bytes (0: as it is). The data,
+// not the address space: the read-only pages of the shared libraries (ICU's tables behind
+// libxml2 alone are 30 MB) would otherwise fail the loader before the program begins.
 TChild RunLimited(const QStringList& args, const QString& dir, rlim_t limit) {
     const std::string tool = ABITRON_CLI_PATH;
     std::vector<std::string> strings{tool};
@@ -46,8 +48,8 @@ TChild RunLimited(const QStringList& args, const QString& dir, rlim_t limit) {
         if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::chdir(cwd.c_str()) != 0)
             ::_exit(126);
         if (limit) {
-            const rlimit as{limit, limit};
-            if (::setrlimit(RLIMIT_AS, &as) != 0)
+            const rlimit data{limit, limit};
+            if (::setrlimit(RLIMIT_DATA, &data) != 0)
                 ::_exit(126);
         }
         ::execv(tool.c_str(), argv.data());
@@ -110,7 +112,7 @@ private slots:
                 QTest::addRow("%s at %d%%", name, int(share * 100)) << args << share;
     }
     // The limit is a share of the peak resident memory the command takes without one, so it is
-    // always below the address space the command needs.
+    // always below the data the command needs.
     void notEnoughMemory() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer needs more address space than the limit allows");

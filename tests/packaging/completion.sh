@@ -57,7 +57,7 @@ expect "abitron-cli explain " prikaz-or prikaz-kop konk
 expect "abitron-cli explain konk --regnom E001 --" --abit --applicants --applications --help
 expect "abitron-cli synth --out " "out dir"
 expect "abitron-cli synth --out = " "out dir"
-expect "abitron-cli today " demo convert lists passing enrol explain above diff
+expect "abitron-cli today " demo convert import lists passing enrol explain above diff
 expect "abitron-cli today d" demo diff
 expect "abitron-cli today lists --" --data --view --as-consent --help
 expect "abitron-cli today lists --view " consent all
@@ -66,6 +66,7 @@ expect "abitron-cli today above --code 0009 --" --group --data --view --as-conse
 expect "abitron-cli today diff --old " "out dir"
 expect "abitron-cli today diff --code "
 expect "abitron-cli today convert --applicants a" applicants.csv applications.csv
+expect "abitron-cli today import --" --groups --out --help
 
 # Against --help: every command and mode, and every option somewhere.
 help=$scratch/help.txt
@@ -79,6 +80,6 @@ same_names options "$(help_options "$help")" "$all_options" --help completion ||
 "$cli" today --help >"$help"
 same_names "today commands" "$(grep -E '^  [a-z]+( |$)' "$help" | awk '{ print $1 }' | sort -u)" \
     "$(offers 'abitron-cli today ')" "today --help" completion || ok=1
-all_options=$(for c in demo convert lists explain above diff; do offers "abitron-cli today $c --"; done | sort -u)
+all_options=$(for c in demo convert import lists explain above diff; do offers "abitron-cli today $c --"; done | sort -u)
 same_names "today options" "$(help_options "$help")" "$all_options" "today --help" completion || ok=1
 exit $ok
