@@ -299,8 +299,9 @@ bool WriteTodayFolder(const std::string& dir, const TData& data, std::FILE* err)
     // All three are complete before any takes its name.
     TPendingFile groups(out / kTodayGroupsFile), applicants(out / kTodayApplicantsFile),
         applications(out / kTodayApplicationsFile);
-    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err) &&
-           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err) &&
-           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err) &&
-           groups.Commit(err) && applicants.Commit(err) && applications.Commit(err);
+    const char* p = "abitron-cli";
+    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err, p) &&
+           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err, p) &&
+           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err, p) &&
+           groups.Commit(err, p) && applicants.Commit(err, p) && applications.Commit(err, p);
 }
