@@ -36,6 +36,7 @@ class TApplicationPanel;
 class TButtonPages;
 class TDesigner;
 class TFormChances;
+class TFormToday;
 class TResultViews;
 class TStatusBar;
 class TStringGrid;
@@ -117,6 +118,14 @@ public:
     TFormChances* FormChances() const;
     // The open chances window computed again: after every registration and every run.
     void RefreshChances();
+    // --- today's lists ---
+    // "Списки по нынешним правилам…": opens the window of today's lists, or brings it to the
+    // front.
+    void mTodayClick(QObject* sender);
+    // The today window, once it has been opened (none before).
+    TFormToday* FormToday() const;
+    // The demo of an open today window converted again: after a registration and new data.
+    void RefreshToday();
     // --- charts ---
     // "Графики…": opens the charts window, or brings it to the front.
     void mChartsClick(QObject* sender);
@@ -172,6 +181,7 @@ protected:
 private:
     void BuildMenu();
     void BuildChancesItem();
+    void BuildTodayItem();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();
@@ -219,6 +229,7 @@ private:
     QAction* mKonk = nullptr;
     QAction* mChances = nullptr;
     QAction* mCharts = nullptr;
+    QAction* mToday = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
@@ -253,4 +264,5 @@ private:
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
     QPointer<TFormChances> Chances_;
+    QPointer<TFormToday> Today_;
 };

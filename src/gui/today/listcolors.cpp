@@ -1,0 +1,26 @@
+#include "gui/today/listcolors.h"
+
+#include "gui/widgets/colors.h"
+
+QColor StatusBackground(today::TStatus s) {
+    switch (s) {
+    case today::TStatus::In:
+        return VclColor(clLightGreen);
+    case today::TStatus::Out:
+        return VclColor(clLightRed);
+    default:
+        return {};
+    }
+}
+
+QColor FoundBackground() {
+    return VclColor(clLightBlue);
+}
+
+QColor EdgeLineColor() {
+    return QColor(0xC0, 0x00, 0x00);
+}
+
+QColor TextOn(const QColor& background) {
+    return background.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
