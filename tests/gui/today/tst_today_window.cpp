@@ -400,6 +400,46 @@ private slots:
         QVERIFY(asked);
         QCOMPARE(Fx.Messages.size(), size_t(1));
     }
+
+    // ABITRON_GRAB_DIR names a folder for pictures of every part at the default size and at
+    // 1280 x 720, in the light and the dark palette; without it the test does nothing.
+    void grabForALook() {
+        const QString dir = qEnvironmentVariable("ABITRON_GRAB_DIR");
+        if (dir.isEmpty())
+            return;
+        TFormToday& t = Open();
+        t.show();
+        const QPalette light = qApp->palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::AlternateBase, QColor(0x38, 0x38, 0x38));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QVERIFY(t.OpenFolder(Changed));
+        QVERIFY(t.CompareWith(Demo));
+        const TRows passing = ParseCsv(RunTool({"today", "passing", "--data", Changed}).Out);
+        Find(t, QString::fromStdString(passing[1][8]));
+        auto* mine = Ctl<QTableView>(t, "sgTodayMine");
+        const QPoint at = mine->visualRect(mine->model()->index(0, 0)).center();
+        QTest::mouseClick(mine->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(mine->viewport(), Qt::LeftButton, {}, at);
+        const QSize sizes[] = {t.size(), QSize(1280, 720)};
+        for (const QSize& size : sizes)
+            for (const bool isDark : {false, true}) {
+                qApp->setPalette(isDark ? dark : light);
+                t.resize(size);
+                QTest::qWait(50);
+                const QString tag = QString("%1x%2-%3")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(isDark ? "dark" : "light");
+                t.grab().save(QDir(dir).filePath("today-" + tag + ".png"));
+            }
+        qApp->setPalette(light);
+    }
 };
 
 QTEST_MAIN(TestTodayWindow)
