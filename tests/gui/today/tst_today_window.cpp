@@ -145,6 +145,7 @@ class TestTodayWindow : public QObject {
     TWindowFixture Fx;
     QTemporaryDir Tmp;
     QString Demo, Changed;
+    QString GaveConsent; // the first applicant who gave consent the next day
 
     TFormToday& Open() {
         Ctl<QAction>(*Fx.Form, "mToday")->trigger();
@@ -187,7 +188,8 @@ private slots:
         for (int k = 1; k < lines.size() && given < 40; ++k)
             if (lines[k].endsWith(",0,0") || lines[k].endsWith(",0,1")) {
                 lines[k][lines[k].size() - 3] = '1';
-                ++given;
+                if (given++ == 0)
+                    GaveConsent = QString::fromUtf8(lines[k].left(lines[k].indexOf(',')));
             }
         WriteText(Changed + "/applicants.csv", lines.join('\n'));
     }
@@ -328,10 +330,20 @@ private slots:
         }
         QCOMPARE(window, CliRecords({"today", "diff", "--old", Demo, "--new", Changed},
                                     {0, 1, 2, 3, 4, 5, 6}));
-        // For a code: positions before and after.
+        // For a code: positions before and after, and who came above him.
+        Find(t, GaveConsent);
         const TRows code = ParseCsv(
-            RunTool({"today", "diff", "--old", Demo, "--new", Changed, "--code", "E0003"}).Out);
-        Q_UNUSED(code);
+            RunTool({"today", "diff", "--old", Demo, "--new", Changed, "--code", GaveConsent}).Out);
+        QVERIFY(code.size() > 1);
+        QCOMPARE(Cols(d), 9);
+        for (size_t k = 1; k < code.size(); ++k) {
+            const int row = GroupRow(d, QString::fromStdString(code[k][0]));
+            QVERIFY(row >= 0);
+            const QString before = QString::fromStdString(code[k][1]);
+            const QString after = QString::fromStdString(code[k][2]);
+            QCOMPARE(Cell(d, row, 7), before == after ? after : before + Qs(" → ") + after);
+            QCOMPARE(Cell(d, row, 8), QString::fromStdString(code[k][5]).replace('/', ", "));
+        }
         Ctl<QPushButton>(t, "bTodayCompareClose")->click();
         QVERIFY(!d->isVisibleTo(&t));
     }
