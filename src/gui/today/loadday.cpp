@@ -1,8 +1,8 @@
 #include "gui/today/loadday.h"
 
+#include "gui/today/faulttexts.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
-#include "gui/window/filefaults.h"
 #include "text/cp1251.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ std::string TodayFaultsMessage(const QString& folder, const std::vector<std::str
     std::string text = W("Данные из папки «") + cp::FromUtf8(folder.toStdString()) +
                        W("» не открыты: найдены ошибки.\n");
     for (size_t k = 0; k < faults.size() && k < kFaultsShown; ++k)
-        text += '\n' + FileFaultText(faults[k]);
+        text += '\n' + TodayFaultText(faults[k]);
     if (faults.size() > kFaultsShown)
         text += W("\n…и ещё ошибок: ") + std::to_string(faults.size() - kFaultsShown);
     return text + W("\n\nДанные в окне не изменены.");

@@ -1,12 +1,13 @@
 // The window "Конкурсные списки по нынешним правилам" against abitron-cli today: its grids
 // read back in the command line's terms give the command line's tables, for the demo, the
 // views, hypothetical consent, a comparison of two days, published tables and the save.
+#include "gui/panels/application/form_fixture.h"
 #include "support/cli_run.h"
-#include "window_fixture.h"
 
 #include "gui/today/formtoday.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -142,7 +143,7 @@ const std::initializer_list<int> kExplainCols = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 
 
 class TestTodayWindow : public QObject {
     Q_OBJECT
-    TWindowFixture Fx;
+    TFormFixture Fx;
     QTemporaryDir Tmp;
     QString Demo, Changed;
     QString GaveConsent; // the first applicant who gave consent the next day
@@ -374,6 +375,7 @@ private slots:
         const QString message = Utf(Fx.Messages[0]);
         QVERIFY2(message.contains(Qs("не открыты")), qPrintable(message));
         QVERIFY2(message.contains("groups.csv:1"), qPrintable(message));
+        QVERIFY2(message.contains(Qs("заголовок должен быть")), qPrintable(message));
         QVERIFY(message.endsWith(Qs("Данные в окне не изменены.")));
         QCOMPARE(WindowPassing(g), before);
         QCOMPARE(Ctl<QLabel>(t, "lTodayData")->text(), line);
@@ -411,6 +413,76 @@ private slots:
         Ctl<QPushButton>(t, "bTodaySave")->click();
         QVERIFY(asked);
         QCOMPARE(Fx.Messages.size(), size_t(1));
+    }
+
+    void cancelledLoadLeavesTheWindow() {
+        TFormToday& t = Open();
+        const QString line = Ctl<QLabel>(t, "lTodayData")->text();
+        Fx.Dialogs->OnProgress = [](double) { return false; };
+        QVERIFY(!t.OpenFolder(Changed));
+        QVERIFY(Fx.Messages.empty());
+        QCOMPARE(Ctl<QLabel>(t, "lTodayData")->text(), line);
+        QVERIFY(t.ShowsDemo());
+    }
+
+    void registrationRefreshesTheDemo() {
+        TFormToday& t = Open();
+        QVERIFY(!Ctl<QLabel>(t, "lTodayData")->text().contains("E001"));
+        TFormMain& f = *Fx.Form;
+        FillNamesAndCounts(f);
+        for (const auto& [edit, score] : {std::pair{"e140n", "100"},
+                                          {"e143n", "100"},
+                                          {"e158n", "60"},
+                                          {"e149n", "30"},
+                                          {"e161n", "20"},
+                                          {"e152n", "70"}})
+            Ctl<QLineEdit>(f, edit)->setText(score);
+        QVERIFY(Choose(Fx.Spec(1), Qs("140101 - Тепловые электрические станции")));
+        QVERIFY(Choose(Ctl<QComboBox>(f, "c171u"), Qs("Оригинал")));
+        Ctl<QPushButton>(f, "bAdd")->click();
+        QVERIFY(Ctl<QLabel>(t, "lTodayData")->text().contains("E001"));
+        Find(t, "E001");
+        auto* mine = Ctl<QTableView>(t, "sgTodayMine");
+        QCOMPARE(Rows(mine), 1);
+        QCOMPARE(Cell(mine, 0, 0), QString("140101:general"));
+        // A folder shown is not replaced by the demo.
+        QVERIFY(t.OpenFolder(Demo));
+        Ctl<QPushButton>(f, "bAdd")->click();
+        QVERIFY(!t.ShowsDemo());
+    }
+
+    void transfersAndSorting() {
+        TFormToday& t = Open();
+        auto* g = Ctl<QTableView>(t, "sgTodayGroups");
+        QAbstractItemModelTester groupsTester(g->model());
+        QAbstractItemModelTester listTester(Ctl<QTableView>(t, "sgTodayList")->model());
+        // 140101: 4 places each in the special and the separate quota, the separate's all
+        // passed on to the general group (the passing table's plans).
+        const TRows passing = ParseCsv(RunTool({"today", "passing"}).Out);
+        const int general = GroupRow(g, "140101:general");
+        const QString tip = g->model()->index(general, 0).data(Qt::ToolTipRole).toString();
+        int moved = 0;
+        for (size_t r = 1; r < passing.size(); ++r)
+            if (passing[r][0] == "140101:special" || passing[r][0] == "140101:separate") {
+                const int gave = std::stoi(passing[r][3]) - std::stoi(passing[r][4]);
+                moved += gave;
+                if (gave > 0)
+                    QVERIFY2(tip.contains(QString::number(gave)), qPrintable(tip));
+            }
+        QVERIFY(moved > 0);
+        QVERIFY2(tip.contains(Qs("переданы в общий конкурс")) ||
+                     tip.contains(Qs("передано в общий конкурс")),
+                 qPrintable(tip));
+        // Sorted by the passing total, descending: the list follows the row clicked.
+        g->sortByColumn(6, Qt::DescendingOrder);
+        qlonglong last = LLONG_MAX;
+        for (int r = 0; r < Rows(g) && !Cell(g, r, 6).isEmpty(); ++r) {
+            QVERIFY(Cell(g, r, 6).toLongLong() <= last);
+            last = Cell(g, r, 6).toLongLong();
+        }
+        const QString top = Cell(g, 0, 0);
+        g->setCurrentIndex(g->model()->index(0, 0));
+        QCOMPARE(t.Day().Data.Groups[size_t(t.SelectedGroup())].Id, top.toStdString());
     }
 
     // ABITRON_GRAB_DIR names a folder for pictures of every part at the default size and at
