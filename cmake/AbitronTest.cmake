@@ -2,6 +2,12 @@
 # One QtTest program, registered with CTest, run on the offscreen platform under a fixed locale
 # so that decimal separators and fonts do not depend on the machine. Core tests link QtTest
 # (QtCore) only; the libraries under test stay free of Qt.
+# The offscreen platform's screen: 1280 x 1024 at 96 dpi, on which the fixed main window fits
+# (the platform's own default, 800 x 600, is a small screen; tests of small screens choose
+# their own).
+set(ABITRON_TEST_SCREEN ${CMAKE_BINARY_DIR}/offscreen-1280x1024.json)
+file(WRITE ${ABITRON_TEST_SCREEN} "{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": 1280, \"height\": 1024, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+
 function(abitron_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -10,7 +16,7 @@ function(abitron_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${ABITRON_TEST_SCREEN};LC_ALL=C.UTF-8;LANG=C.UTF-8"
     TIMEOUT 600)
 endfunction()
 

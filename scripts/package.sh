@@ -6,4 +6,4 @@ bash scripts/setup.sh build -DABITRON_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls -t build/abitron_*.deb | head -n 1)
 echo "Wrote $deb"
-echo "Install it with:  sudo apt install ./$deb"
+echo "Install it (as root, or with sudo) with:  apt install ./$deb"

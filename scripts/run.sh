@@ -5,10 +5,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<'TXT'
-Built build/src/abitron, but there is no display to show its window on.
+Built build/src/gui/abitron, but there is no display to show its window on.
 Run it from a desktop session (X11 or Wayland), or without one under a virtual display:
-  xvfb-run -s "-screen 0 1280x800x24" build/src/abitron     (package xvfb)
+  xvfb-run -s "-screen 0 1280x800x24" build/src/gui/abitron     (package xvfb)
 TXT
   exit 1
 fi
-exec build/src/abitron
+exec build/src/gui/abitron

@@ -14,6 +14,7 @@
 #include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
@@ -162,6 +163,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The folders it opens are not the user's: they go to scratch settings.
+    QTemporaryDir settings;
+    remembered::UseFile(settings.filePath("abitron.conf"));
     InitApplication();
     Answering().OnMessage = [](const std::string&) {};
     std::vector<int> scales;

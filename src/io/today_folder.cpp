@@ -297,11 +297,13 @@ bool WriteTodayFolder(const std::string& dir, const TData& data, std::FILE* err)
         return false;
     }
     // All three are complete before any takes its name.
+    constexpr const char* kProgram = "abitron-cli";
     TPendingFile groups(out / kTodayGroupsFile), applicants(out / kTodayApplicantsFile),
         applications(out / kTodayApplicationsFile);
-    const char* p = "abitron-cli";
-    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err, p) &&
-           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err, p) &&
-           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err, p) &&
-           groups.Commit(err, p) && applicants.Commit(err, p) && applications.Commit(err, p);
+    return groups.Write([&](TCsvOut& o) { WriteTodayGroups(o, data); }, err, kProgram) &&
+           applicants.Write([&](TCsvOut& o) { WriteTodayApplicants(o, data); }, err, kProgram) &&
+           applications.Write([&](TCsvOut& o) { WriteTodayApplications(o, data); }, err,
+                              kProgram) &&
+           groups.Commit(err, kProgram) && applicants.Commit(err, kProgram) &&
+           applications.Commit(err, kProgram);
 }

@@ -185,7 +185,7 @@ std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
     TNeededSearch needed(mode);
     for (TExplainRow& r : rows)
         if (!r.Pass && r.List >= 0)
-            r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart);
+            r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
     return rows;
 }
 

@@ -72,6 +72,10 @@ struct TExplainRow {
     // passes after the mode is run again with every other value unchanged; -1 when none does
     // (or the row passes).
     int32_t NeededSumBal = -1;
+    // Where NeededSumBal passes only by a key equal to the deciding entry's and the totals
+    // after it fail again: the last of those (the row passes from NeededSumBal, not from
+    // NeededSumBal + 1 to FailsAgainTo); -1 otherwise.
+    int32_t FailsAgainTo = -1;
     uint16_t MaxSumBal = 0; // the most this specialty's exams can give
 };
 
@@ -101,6 +105,7 @@ std::vector<TExplainRow> ExplainApplicantOnCopy(int32_t abit, TMode mode,
 // maxSum, at which app's row passes after a fresh run of mode; -1 when none does. MA, MB, MC
 // are put back as they were on entry except that the lists and places are those of a run of
 // mode at the present totals.
-int32_t NeededSumBal(int32_t app, TMode mode, uint16_t maxSum);
+// failsAgainTo as TExplainRow::FailsAgainTo, when given.
+int32_t NeededSumBal(int32_t app, TMode mode, uint16_t maxSum, int32_t* failsAgainTo = nullptr);
 // The same by trying every total in turn: slow, for comparison.
 int32_t NeededSumBalByScan(int32_t app, TMode mode, uint16_t maxSum);

@@ -113,7 +113,9 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool reru
     return o;
 }
 
-int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
+int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_t* failsAgainTo) {
+    if (failsAgainTo)
+        *failsAgainTo = -1;
     const uint16_t present = MB[app].SumBal;
     const int32_t s = MB[app].Spec;
     if (present >= maxSum || s < 0 || static_cast<size_t>(s) >= MC.size() || MC[s].Plan == 0)
@@ -178,23 +180,38 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart) {
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());
     int32_t found = hi <= maxSum ? hi : -1;
-    for (int32_t v : ties)
-        if (At(app, static_cast<uint16_t>(v), takesPart).Pass()) {
-            found = v;
+    size_t k = 0;
+    for (; k < ties.size(); ++k)
+        if (At(app, static_cast<uint16_t>(ties[k]), takesPart).Pass()) {
+            found = ties[k];
             break;
         }
+    // A pass by a tie below the strict boundary: the totals after it fail up to the next tie
+    // that passes, or up to the boundary (the totals between ties pass neither way).
+    if (failsAgainTo && k < ties.size()) {
+        int32_t next = hi;
+        for (++k; k < ties.size(); ++k)
+            if (At(app, static_cast<uint16_t>(ties[k]), takesPart).Pass()) {
+                next = ties[k];
+                break;
+            }
+        if (next - 1 > found)
+            *failsAgainTo = std::min<int32_t>(next - 1, maxSum);
+    }
 
     MB[app].SumBal = present;
     PutBack();
     return found;
 }
 
-int32_t NeededSumBal(int32_t app, TMode mode, uint16_t maxSum) {
+int32_t NeededSumBal(int32_t app, TMode mode, uint16_t maxSum, int32_t* failsAgainTo) {
+    if (failsAgainTo)
+        *failsAgainTo = -1;
     ApplyMode(mode);
     const int32_t s = MB[app].Spec;
     if (s < 0 || static_cast<size_t>(s) >= MC.size() || RowPasses(app, MC[s]))
         return -1;
-    return TNeededSearch(mode).Find(app, maxSum, TakesPart(app, mode));
+    return TNeededSearch(mode).Find(app, maxSum, TakesPart(app, mode), failsAgainTo);
 }
 
 int32_t NeededSumBalByScan(int32_t app, TMode mode, uint16_t maxSum) {

@@ -14,7 +14,10 @@ public:
     // The least total above MB[app].SumBal, up to maxSum, at which app's row passes; -1 when
     // none does. takesPart: whether the run considers app at all; when it does not, the lists
     // do not depend on its total and are not run again.
-    int32_t Find(int32_t app, uint16_t maxSum, bool takesPart);
+    // failsAgainTo, when given: where that total passes only by a key equal to the deciding
+    // entry's and the totals after it fail again, the last of them (the next passing total
+    // less one, maxSum when none passes); -1 otherwise.
+    int32_t Find(int32_t app, uint16_t maxSum, bool takesPart, int32_t* failsAgainTo = nullptr);
 
 private:
     struct TOutcome {

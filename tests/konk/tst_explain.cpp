@@ -278,6 +278,7 @@ void TestExplain::tieBelowTheBoundaryIsFound() {
     const TExplainRow r = RowOf(t, mode);
     QVERIFY(!r.Pass);
     QCOMPARE(r.NeededSumBal, 150);
+    QCOMPARE(r.FailsAgainTo, 250); // passes from 150, not from 151 to 250
     QCOMPARE(r.Decided, TDecidedBy::SumBal);
     QCOMPARE(MB[t].SumBal, uint16_t(140));
 }
@@ -297,7 +298,8 @@ void TestExplain::neededMatchesScanOnRandomDatasets() {
                 const TMB& b = MB[app];
                 if (b.Spec < 0 || size_t(b.Spec) >= MC.size())
                     continue;
-                const int32_t fast = NeededSumBal(app, mode, maxSum);
+                int32_t failsAgainTo = -1;
+                const int32_t fast = NeededSumBal(app, mode, maxSum, &failsAgainTo);
                 const int32_t scan = NeededSumBalByScan(app, mode, maxSum);
                 QVERIFY2(fast == scan, qPrintable(QString("seed %1 mode %2 app %3: %4, scan %5")
                                                       .arg(seed)
@@ -310,7 +312,15 @@ void TestExplain::neededMatchesScanOnRandomDatasets() {
                     ++found;
                     if (fast > MB[app].SumBal + 1 && PassesAt(app, mode, fast - 1))
                         QFAIL("passes below the total found");
-                    ties += !PassesAt(app, mode, fast + 1) && fast < maxSum;
+                    const bool failsAgain = fast < maxSum && !PassesAt(app, mode, fast + 1);
+                    ties += failsAgain;
+                    // The next total that passes again, by trying them in turn.
+                    int32_t again = fast + 1;
+                    while (failsAgain && again <= maxSum && !PassesAt(app, mode, again))
+                        ++again;
+                    QCOMPARE(failsAgainTo, failsAgain ? again - 1 : -1);
+                } else {
+                    QCOMPARE(failsAgainTo, -1);
                 }
             }
         }

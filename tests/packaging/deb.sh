@@ -25,7 +25,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 names=$(sed -e 's/ *([^)]*)//g' -e 's/ *| */\n/g' -e 's/, */\n/g' <<<"$depends")
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
+# qt6-translations-l10n: Qt's own texts in Russian.
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libxlsxwriter4 libc6 libstdc++6 qt6-translations-l10n; do
     grep -qxF "$lib" <<<"$names" || fail "Depends has no $lib: $depends"
 done
 
@@ -34,6 +35,8 @@ expected=(
     ./usr/bin/abitron-cli
     ./usr/share/applications/ru.palvis.abitron.desktop
     ./usr/share/bash-completion/completions/abitron-cli
+    ./usr/share/doc/abitron/changelog.gz
+    ./usr/share/doc/abitron/copyright
     ./usr/share/icons/hicolor/scalable/apps/abitron.svg
     ./usr/share/man/man1/abitron-cli.1.gz
     ./usr/share/man/man1/abitron.1.gz

@@ -16,6 +16,8 @@ expected=(
     bin/abitron-cli
     share/applications/ru.palvis.abitron.desktop
     share/bash-completion/completions/abitron-cli
+    share/doc/abitron/changelog.gz
+    share/doc/abitron/copyright
     share/icons/hicolor/scalable/apps/abitron.svg
     share/man/man1/abitron-cli.1.gz
     share/man/man1/abitron.1.gz

@@ -46,6 +46,11 @@ std::string Place(const TExplainRow& r) {
 std::string Lacking(const TExplainRow& r) {
     if (r.Pass)
         return "";
+    // The least total may pass only by an equal key, the next ones failing again.
+    if (r.NeededSumBal >= 0 && r.FailsAgainTo > r.NeededSumBal)
+        return W("не хватает ") + Points(r.NeededSumBal - r.SumBal) + W(": проходит с ") +
+               Num(r.NeededSumBal) + W(", но с ") + Num(r.NeededSumBal + 1) + W(" до ") +
+               Num(r.FailsAgainTo) + W(" снова нет");
     if (r.NeededSumBal >= 0)
         return W("не хватает ") + Points(r.NeededSumBal - r.SumBal) + W(": нужно ") +
                Num(r.NeededSumBal);
@@ -86,6 +91,12 @@ std::string Decided(const TExplainRow& r, uint16_t myLgota) {
         return W("Полное равенство с последним прошедшим: вы проходите наравне с ним");
     }
     return "";
+}
+
+// A failing row with a total at least the last place's: the benefit classes above the total
+// fill the plan, and a margin alone would read as a contradiction.
+bool BenefitsDecide(const TExplainRow& r) {
+    return !r.Pass && r.HasEdge && r.Margin >= 0 && r.Decided == TDecidedBy::Benefit;
 }
 
 std::string Sentence(const std::string& text) {
@@ -135,7 +146,8 @@ std::string ChanceHint(const TExplainRow& r, TMode mode, uint16_t myLgota) {
                Num(r.EdgeProfBal);
     else if (r.HasEdge)
         edge = W("Последний в плане: сумма ") + Num(r.EdgeSumBal) + W(", профильный ") +
-               Num(r.EdgeProfBal) + W("; у вас ") + Num(r.SumBal) + " (" + Signed(r.Margin) + ")";
+               Num(r.EdgeProfBal) + W("; у вас ") + Num(r.SumBal) + " (" + Signed(r.Margin) +
+               (BenefitsDecide(r) ? W(", но решают льготы") : std::string()) + ")";
     std::string decided = Decided(r, myLgota);
     if (CopyLeftOut(r, mode) && !lacking.empty())
         decided += (decided.empty() ? "" : "; ") + lacking;
@@ -156,7 +168,7 @@ TChanceCells ChanceCells(const TExplainRow& r, TMode mode) {
         c.Position = InBrackets(r.Standing);
     if (r.HasEdge) {
         c.Edge = Num(r.EdgeSumBal);
-        c.Margin = Signed(r.Margin);
+        c.Margin = BenefitsDecide(r) ? W("решают льготы") : Signed(r.Margin);
     } else if (r.Plan > 0) {
         c.Edge = W("есть места");
     }

@@ -6,6 +6,8 @@
 #include "gui/chances/chancetexts.h"
 #include "gui/widgets/colors.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
+#include "gui/widgets/screenfit.h"
 #include "gui/widgets/stringgrid.h"
 #include "text/cp1251.h"
 
@@ -73,6 +75,7 @@ TFormChances::TFormChances(QWidget* parent, const std::array<QString, 3>& captio
 
     Grid_ = new TStringGrid(this);
     Grid_->setObjectName("sgChances");
+    Grid_->setAccessibleName(Q(W("Мои шансы")));
     Grid_->SetColCount(kCols);
     Grid_->SetRowCount(kHeaderRows + 1);
     Grid_->SetFixedRows(kHeaderRows);
@@ -279,6 +282,18 @@ void TFormChances::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// At its first showing beside the main window, within the screen's free area.
+void TFormChances::showEvent(QShowEvent* event) {
+    if (!Placed_) {
+        Placed_ = true;
+        const QWidget* main = parentWidget();
+        KeepOnScreen(this, remembered::HasKeptPlace(this) || !main
+                               ? pos()
+                               : main->frameGeometry().topLeft() + QPoint(40, 40));
+    }
+    QWidget::showEvent(event);
+}
+
 bool TFormChances::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -344,6 +359,8 @@ void TFormChances::DrawCell(TStringGrid* grid, int col, int row, QPainter& paint
     }
     if (repaint) {
         painter.fillRect(rect, back);
+        if (back != selected)
+            painter.setPen(TextOn(back));
         const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
         painter.drawText(rect.adjusted(2, 2, -2, -2), flags, Q(grid->Cell(col, row)));
     }

@@ -49,6 +49,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildHeader();
@@ -64,4 +65,5 @@ private:
     QAction* CopyTableAction_ = nullptr;
     std::vector<std::array<QString, 3>> Hints_; // per application, per mode
     std::vector<std::array<int, 3>> Passes_;    // 1 pass, 0 fail, -1 no verdict
+    bool Placed_ = false;                       // placed on the screen once
 };

@@ -5,6 +5,7 @@
 #include "gui/widgets/qtext.h"
 #include "text/cp1251.h"
 
+#include <QAbstractAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -31,6 +32,16 @@ QChartView* MakeChartView(QWidget* parent, const char* name) {
     view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameShape(QFrame::NoFrame);
     return view;
+}
+
+void FollowPalette(QChart* chart) {
+    const QColor text = clWindowText();
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+    }
 }
 
 QString Decimal(double value) {

@@ -24,6 +24,9 @@ QString Tr(const char* utf8);
 
 // A chart view with the program's font, the window colour behind, no animation, small margins.
 QChartView* MakeChartView(QWidget* parent, const char* name);
+// The texts of the chart (axes, their titles, the legend) in the window's text colour, which
+// reads on the window colour behind them, light theme or dark; call once the axes are there.
+void FollowPalette(QChart* chart);
 // A decimal number with two decimals and the system's separator.
 QString Decimal(double value);
 // Puts the values into the set unless it holds them already: every change of a set lays the

@@ -9,6 +9,8 @@
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/font.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
+#include "gui/widgets/screenfit.h"
 #include "text/cp1251.h"
 
 #include <QAbstractBarSeries>
@@ -79,6 +81,9 @@ TFormCharts::TFormCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
     lHint->setWordWrap(false);
     lHint->setText(IdleHint());
     lHint->setFixedHeight(lHint->sizeHint().height());
+    // Nor does it widen the window: on a small screen its end is cut rather than the window.
+    lHint->setMinimumWidth(1);
+    lHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     bSavePic = new QPushButton(Tr("Сохранить картинку…"), this);
     bSavePic->setObjectName("bSavePic");
     connect(bSavePic, &QPushButton::clicked, this, [this] { bSavePicClick(); });
@@ -111,7 +116,10 @@ void TFormCharts::BuildDemandPage() {
     ScrollDemand->setFrameShape(QFrame::NoFrame);
     ScrollDemand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chDemand = MakeChartView(nullptr, "chDemand");
+    chDemand->setAccessibleName(Tr("Диаграмма «Конкурс по специальностям»"));
+    ScrollDemand->setAccessibleName(Tr("Прокрутка диаграммы «Конкурс по специальностям»"));
     DemandChart_ = std::make_unique<TDemandChart>(chDemand->chart());
+    FollowPalette(chDemand->chart());
     for (QAbstractBarSeries* bars : {static_cast<QAbstractBarSeries*>(DemandChart_->Demand()),
                                      static_cast<QAbstractBarSeries*>(DemandChart_->Filled())})
         connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet*) {
@@ -137,11 +145,15 @@ void TFormCharts::BuildTotalsPage() {
     cChartSpec = new QComboBox(TabTotals);
     cChartSpec->setObjectName("cChartSpec");
     cChartSpec->setMaxVisibleItems(24);
+    // As wide as the longest name where there is room; narrower on a small screen.
+    cChartSpec->setMinimumWidth(200);
     lChartSpec->setBuddy(cChartSpec);
     connect(cChartSpec, &QComboBox::activated, this, [this](int index) { ChooseList(index); });
     lTotals = MakeCaption(TabTotals, "lTotals");
     chTotals = MakeChartView(TabTotals, "chTotals");
+    chTotals->setAccessibleName(Tr("Диаграмма «Баллы»"));
     TotalsChart_ = std::make_unique<TTotalsChart>(chTotals->chart());
+    FollowPalette(chTotals->chart());
     connect(TotalsChart_->Bars(), &QAbstractBarSeries::hovered, this,
             [this](bool on, int index, QBarSet*) {
                 if (on)
@@ -182,6 +194,14 @@ void TFormCharts::Open() {
 void TFormCharts::showEvent(QShowEvent* event) {
     if (Stale_)
         Redraw();
+    // The first time beside the main window, within the screen's free area.
+    if (!Placed_) {
+        Placed_ = true;
+        const QWidget* main = parentWidget();
+        KeepOnScreen(this, remembered::HasKeptPlace(this) || !main
+                               ? pos()
+                               : main->frameGeometry().topRight() + QPoint(1, 0));
+    }
     QWidget::showEvent(event);
     // Only now the scroll area has its final width: the chart is laid out once, not first at
     // the narrow width the scroll area had while the window was being laid out.
@@ -308,11 +328,14 @@ void TFormCharts::bSavePicClick() {
                              ? Tr("Конкурс по специальностям")
                              : Tr("Баллы %1").arg(Q(MC[size_t(List_)].Code));
     const std::vector<std::string> filters{W("Рисунок PNG (*.png)"), W("Рисунок SVG (*.svg)")};
-    const TFileChoice choice =
-        AskSaveFile(W("Сохранить картинку"), QDir::home().filePath(name + ".png"), filters);
+    const QString start = remembered::LastFolder(remembered::TDialog::Picture);
+    const TFileChoice choice = AskSaveFile(
+        W("Сохранить картинку"),
+        QDir(start.isEmpty() ? QDir::homePath() : start).filePath(name + ".png"), filters);
     if (choice.Path.isEmpty())
         return;
     QString path = choice.Path;
+    remembered::SetLastFolder(remembered::TDialog::Picture, QFileInfo(path).absolutePath());
     TPictureFormat format = PictureFormat(path);
     if (format == TPictureFormat::None) {
         if (!QFileInfo(path).suffix().isEmpty()) {

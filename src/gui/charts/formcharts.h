@@ -81,6 +81,7 @@ private:
     std::optional<TMode> Run_;
     bool Stale_ = true;   // the data changed while the window was hidden
     bool Picked_ = false; // the user chose the specialty himself
+    bool Placed_ = false; // placed on the screen once
     int List_ = -1;
     std::vector<TDemand> Demand_;
     TTotals Totals_;

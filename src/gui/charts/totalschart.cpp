@@ -1,6 +1,7 @@
 #include "gui/charts/totalschart.h"
 
 #include "gui/charts/chartstyle.h"
+#include "gui/widgets/colors.h"
 #include "gui/widgets/font.h"
 
 #include <QBarCategoryAxis>
@@ -68,7 +69,9 @@ TTotalsChart::TTotalsChart(QChart* chart) : Chart_(chart) {
     Bars_->append(None_);
     Chart_->addSeries(Bars_);
     Passing_ = MakeLine("Passing", chart_colors::Passing, Qt::SolidLine);
-    Mine_ = MakeLine("Mine", chart_colors::Mine, Qt::DashLine);
+    // Near black on the window colour; a dark theme's window needs the theme's text colour.
+    const bool seen = ContrastRatio(chart_colors::Mine, clWindow()) >= 3;
+    Mine_ = MakeLine("Mine", seen ? chart_colors::Mine : clWindowText(), Qt::DashLine);
     Chart_->addSeries(Passing_);
     Chart_->addSeries(Mine_);
 

@@ -20,7 +20,3 @@ QColor FoundBackground() {
 QColor EdgeLineColor() {
     return QColor(0xC0, 0x00, 0x00);
 }
-
-QColor TextOn(const QColor& background) {
-    return background.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white);
-}

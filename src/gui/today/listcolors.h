@@ -1,8 +1,9 @@
 #pragma once
 // The colours of today's lists, as the 2009 lists paint theirs: light green for an enrolled
 // entry, light red for one that does not pass, light blue for the applicant looked for. The
-// text on them is always dark, so that it reads in a dark theme too, where the palette's own
-// text is light.
+// text on them is one that reads on them, in a dark theme too, where the palette's own text
+// is light.
+#include "gui/widgets/colors.h"
 #include "today/enrol.h"
 
 #include <QColor>
@@ -13,5 +14,4 @@ QColor StatusBackground(today::TStatus s);
 QColor FoundBackground();
 // The colour of the line under the last enrolled entry.
 QColor EdgeLineColor();
-// A text colour that reads on that background.
-QColor TextOn(const QColor& background);
+// The text on these backgrounds: TextOn of widgets/colors.h.

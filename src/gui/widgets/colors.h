@@ -20,6 +20,14 @@ QColor clWindow();
 QColor clWindowText();
 QColor clBtnFace();
 
+// The contrast ratio of two colours by their relative luminance (1 to 21; text reads well from
+// 4.5 on).
+double ContrastRatio(const QColor& a, const QColor& b);
+// A text colour that reads on the background: the palette's text colour where it does (a light
+// theme on the light fills), else black or white, whichever stands out more. The program's own
+// fills keep their colours under a dark theme, so their text cannot keep the theme's.
+QColor TextOn(const QColor& background);
+
 // Background of a control's text area: the field of an edit, memo, combo box or list; the whole
 // of a label or check box. The window colour restores a field's resting look.
 void SetControlColor(QWidget* control, const QColor& color);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -15,6 +16,24 @@
 namespace {
 
 // The toolkit's dialogs over the active window.
+// The toolkit's folder dialog, which refuses a folder that does not exist; this one takes a
+// typed new one too.
+class TWriteFolderDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString Typed; // a new folder the user typed
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && !chosen.first().isEmpty() && !QFileInfo::exists(chosen.first())) {
+            Typed = chosen.first();
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 class TToolkitDialogs final : public TDialogs {
 public:
     void Message(const std::string& text) override {
@@ -51,6 +70,18 @@ public:
     QString Folder(const std::string& title, const QString& start) override {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), start,
                                                  QFileDialog::ShowDirsOnly);
+    }
+
+    QString FolderToWrite(const std::string& title, const QString& start) override {
+        TWriteFolderDialog dialog(QApplication::activeWindow(), Q(title), start);
+        dialog.setFileMode(QFileDialog::Directory);
+        // Qt's own dialog: the desktop's would not hand back a folder that is not there.
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        if (!dialog.Typed.isEmpty())
+            return dialog.Typed;
+        return dialog.selectedFiles().value(0);
     }
 
     TProgress Progress(QWidget* parent, const std::string& text) override {

@@ -33,6 +33,12 @@ public:
                                  const std::vector<std::string>& filters) = 0;
     // An existing folder, starting in start; empty when the user cancels.
     virtual QString Folder(const std::string& title, const QString& start) = 0;
+    // A folder to write into, starting in start: an existing one, or one the user typed that
+    // does not exist yet (the caller asks before making it); empty when he cancels. Dialogs
+    // that offer existing folders only answer as Folder does.
+    virtual QString FolderToWrite(const std::string& title, const QString& start) {
+        return Folder(title, start);
+    }
     // The progress of the work the text tells of, over parent: the function to hand to the
     // work (false once the user has cancelled). Its dialog goes with the last copy of it.
     virtual TProgress Progress(QWidget* parent, const std::string& text) = 0;
@@ -56,6 +62,9 @@ inline TFileChoice AskSaveFile(const std::string& caption, const QString& sugges
 }
 inline QString AskFolder(const std::string& title, const QString& start) {
     return Dialogs().Folder(title, start);
+}
+inline QString AskFolderToWrite(const std::string& title, const QString& start) {
+    return Dialogs().FolderToWrite(title, start);
 }
 inline TProgress ShowProgress(QWidget* parent, const std::string& text) {
     return Dialogs().Progress(parent, text);

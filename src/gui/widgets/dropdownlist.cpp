@@ -1,5 +1,7 @@
 #include "gui/widgets/dropdownlist.h"
 
+#include "gui/widgets/dropdownaccess.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
@@ -46,6 +48,7 @@ TDropDownList::TDropDownList(QWidget* parent) : QComboBox(parent) {
     setStyle(DropDownStyle());
     view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QComboBox::activated, this, &TDropDownList::Activated);
+    InstallDropDownAccessible();
 }
 
 void TDropDownList::showPopup() {

@@ -1,6 +1,8 @@
 // The menu item "Мои шансы…" and the chances window it opens, kept up to date while open.
 #include "gui/chances/formchances.h"
+#include "gui/widgets/mnemonic.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
@@ -17,9 +19,12 @@ void TFormMain::BuildChancesItem() {
 }
 
 void TFormMain::mChancesClick(QObject*) {
-    if (!Chances_)
-        Chances_ = new TFormChances(this, {mPrikazOr->text(), mPrikazKop->text(), mKonk->text()});
-    else
+    if (!Chances_) {
+        Chances_ = new TFormChances(this, {VisibleCaption(mPrikazOr->text()),
+                                           VisibleCaption(mPrikazKop->text()),
+                                           VisibleCaption(mKonk->text())});
+        remembered::KeepPlace(Chances_, "chances");
+    } else
         Chances_->Refresh();
     Chances_->show();
     Chances_->raise();

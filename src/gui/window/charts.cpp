@@ -3,10 +3,13 @@
 #include "gui/window/unitmain.h"
 
 #include "gui/charts/formcharts.h"
+#include "gui/widgets/remembered.h"
 
 void TFormMain::mChartsClick(QObject*) {
-    if (!FormCharts)
+    if (!FormCharts) {
         new TFormCharts(this);
+        remembered::KeepPlace(FormCharts, "charts");
+    }
     FormCharts->Follow(RunOnScreen_);
     FormCharts->Open();
 }

@@ -8,8 +8,9 @@
 #include "gui/panels/application/apppanel.h"
 #include "gui/widgets/dialogs.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/widgets/statusbar.h"
-#include "gui/window/filefaults.h"
+#include "gui/window/datafaults.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
@@ -24,6 +25,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+using remembered::TDialog;
 
 namespace {
 
@@ -71,7 +74,7 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
             ++more;
         } else if (shown < kFaultsShown) {
             text += '\n';
-            text += FileFaultText(f);
+            text += FaultInRussian(f);
             ++shown;
         } else {
             ++more;
@@ -80,7 +83,9 @@ std::string FaultsMessage(const QString& folder, const std::vector<std::string>&
     if (more > 0)
         text += W("\n…и ещё ошибок: ") + (atLeast ? W("не меньше ") : std::string()) +
                 std::to_string(more);
-    return text + W("\n\nДанные в окне не изменены.");
+    return text + W("\n\nПапка данных должна содержать два файла: ") + kApplicantsFile +
+           W(" (абитуриенты) и ") + kApplicationsFile +
+           W(" (их заявления), как их сохраняет «Сохранить списки…».\nДанные в окне не изменены.");
 }
 
 } // namespace
@@ -155,10 +160,14 @@ bool TFormMain::RunFileWork(const std::string& doing,
 }
 
 void TFormMain::mOpenClick(QObject*) {
-    const QString folder = AskFolder(W("Открыть данные"), LastFolder_);
+    const QString folder = AskFolder(W("Открыть данные"), remembered::LastFolder(TDialog::Open));
     if (folder.isEmpty())
         return;
-    LastFolder_ = folder;
+    remembered::SetLastFolder(TDialog::Open, folder);
+    OpenFolder(folder);
+}
+
+bool TFormMain::OpenFolder(const QString& folder) {
     TDataset data;
     std::vector<std::string> faults;
     TOutcome outcome = TOutcome::Cancelled;
@@ -169,17 +178,19 @@ void TFormMain::mOpenClick(QObject*) {
             },
             W("Данные из папки ") + Quoted(folder) +
                 W(" не открыты: не хватило памяти.\n\nДанные в окне не изменены.")))
-        return;
+        return false;
     if (outcome == TOutcome::Cancelled)
-        return;
+        return false;
     if (outcome == TOutcome::Faulty) {
         ShowMessage(FaultsMessage(folder, faults));
-        return;
+        return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     UseDataset(std::move(data));
     ShowNewData(folder);
     QApplication::restoreOverrideCursor();
+    remembered::AddRecentFolder(folder);
+    return true;
 }
 
 void TFormMain::mEmbeddedClick(QObject*) {
@@ -192,10 +203,21 @@ void TFormMain::mEmbeddedClick(QObject*) {
 }
 
 void TFormMain::mExportClick(QObject*) {
-    const QString folder = AskFolder(W("Сохранить списки"), LastFolder_);
+    const QString folder =
+        AskFolderToWrite(W("Сохранить списки"), remembered::LastFolder(TDialog::Export));
     if (folder.isEmpty())
         return;
-    LastFolder_ = folder;
+    // A new folder typed in the dialog is made once the user agrees.
+    if (!QFileInfo::exists(folder)) {
+        if (!AskYesNo(W("Папки ") + Quoted(folder) + W(" нет. Создать её?")))
+            return;
+        if (!QDir().mkpath(folder)) {
+            ShowMessage(W("Списки не сохранены.\n") + FromQ(QDir::toNativeSeparators(folder)) +
+                        W(": папка не создаётся.\nНичего не записано."));
+            return;
+        }
+    }
+    remembered::SetLastFolder(TDialog::Export, folder);
     const std::string dir = LocalPath(folder);
     const bool withRun = RunOnScreen_.has_value();
     const std::vector<std::string> existing = ExistingExports(dir, withRun);
@@ -213,7 +235,7 @@ void TFormMain::mExportClick(QObject*) {
     case TOutcome::Cancelled:
         return;
     case TOutcome::Faulty: {
-        std::string text = W("Списки не сохранены.\n") + FileFaultText(result.Fault);
+        std::string text = W("Списки не сохранены.\n") + FaultInRussian(result.Fault);
         if (!result.Written.empty())
             text += W("\nУже заменены: ") + JoinNames(result.Written) + ".";
         else
@@ -228,5 +250,7 @@ void TFormMain::mExportClick(QObject*) {
         W("Списки сохранены в папку ") + Quoted(folder) + ": " + JoinNames(result.Written) + ".";
     if (!withRun)
         text += W("\nКонкурсная ситуация не формировалась: сохранены только данные.");
+    // The folder now holds a dataset to open again.
+    remembered::AddRecentFolder(folder);
     ShowMessage(text);
 }

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -82,6 +83,7 @@ void TFormMain::WireEvents() {
     connect(mExit, &QAction::triggered, this, [this] { mExitClick(mExit); });
     connect(mHelpWork, &QAction::triggered, this, [this] { mHelpWorkClick(mHelpWork); });
     connect(mHelpAbout, &QAction::triggered, this, [this] { mHelpAboutClick(mHelpAbout); });
+    connect(mWhatsNew, &QAction::triggered, this, [this] { mWhatsNewClick(mWhatsNew); });
     connect(mCharts, &QAction::triggered, this, [this] { mChartsClick(mCharts); });
     // The mode of a run is told by the sender's name.
     for (QAction* a : {mPrikazOr, mPrikazKop, mKonk})
@@ -95,6 +97,10 @@ void TFormMain::WireEvents() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && TabShow->isAncestorOf(now))
             ShowFocus_ = now;
+        // On a small screen the control the focus comes to is scrolled into sight, whatever
+        // moved it there (Tab, Enter, a click, code).
+        if (now && PageControl->isAncestorOf(now))
+            ClientScroll_->ensureWidgetVisible(now, 0, 0);
         // A field that lent the keyboard to the menu bar is left once the focus settles on
         // another control of the window; coming back to it leaves nothing.
         if (MenuHeld_ && now && now != MainMenu && now->window() == this) {

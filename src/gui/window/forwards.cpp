@@ -51,6 +51,9 @@ void TFormMain::ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& p
 QColor TFormMain::ListCellFill(const TStringGrid* grid, int col, int row) {
     return Views_->ListCellFill(grid, col, row);
 }
+bool TFormMain::ListRowBold(const TStringGrid* grid, int row) {
+    return Views_->ListRowBold(grid, row);
+}
 void TFormMain::ShowStat() {
     Views_->ShowStat();
 }

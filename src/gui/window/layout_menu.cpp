@@ -37,12 +37,14 @@ void TFormMain::BuildMenu() {
     mOpen = AddItem(mFile, "Открыть данные…");
     mOpen->setObjectName("mOpen");
     mOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    BuildRecentMenu();
     mEmbedded = AddItem(mFile, "Встроенные данные");
     mEmbedded->setObjectName("mEmbedded");
     mEmbedded->setEnabled(false);
     mExport = AddItem(mFile, "Сохранить списки…");
     mExport->setObjectName("mExport");
     mExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    BuildTableItems();
     mFile->addSeparator();
     mExit = AddItem(mFile, "Выход");
     Designer_->Name(mExit, "mExit");
@@ -67,6 +69,9 @@ void TFormMain::BuildMenu() {
     mHelpWork = AddItem(mHelp, "О работе");
     Designer_->Name(mHelpWork, "mHelpWork");
     mHelpWork->setShortcut(QKeySequence(Qt::Key_F1));
+    // Not a designed component: the component list stays as designed.
+    mWhatsNew = AddItem(mHelp, "Что нового…");
+    mWhatsNew->setObjectName("mWhatsNew");
     mHelpAbout = AddItem(mHelp, "О программе");
     Designer_->Name(mHelpAbout, "mHelpAbout");
 }

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -32,7 +33,15 @@ void TFormMain::BuildPages() {
     PageControl = Designer_->Make<QTabWidget>(this, "PageControl");
     PageControl->setUsesScrollButtons(false);
     PageControl->setElideMode(Qt::ElideNone);
-    setCentralWidget(PageControl);
+    // The pages keep their designed size; on a screen with less room the client area scrolls
+    // rather than losing its lower part. Not a designed component: the list stays as designed.
+    ClientScroll_ = new QScrollArea(this);
+    ClientScroll_->setObjectName("ClientScroll");
+    ClientScroll_->setFrameShape(QFrame::NoFrame);
+    ClientScroll_->setWidgetResizable(true);
+    ClientScroll_->setFocusPolicy(Qt::NoFocus);
+    ClientScroll_->setWidget(PageControl);
+    setCentralWidget(ClientScroll_);
     BuildShowPage();
     BuildKonkPage();
     BuildReservePage();
@@ -101,5 +110,6 @@ void TFormMain::BuildHelpPage() {
     Help->setFocusPolicy(Qt::NoFocus);
     Help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Help->setPlainText(Q(HelpText()));
+    Help->setAccessibleName(Q(W("Текст справки")));
     FillWith(GroupBox1, Help, 4);
 }

@@ -4,11 +4,13 @@
 #include "gui/widgets/font.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/qtext.h"
+#include "gui/window/translations.h"
 #include "gui/window/unitabout.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
 
 #include <QApplication>
+#include <QLocale>
 
 void InitApplication() {
     // The application name, not the display name: Qt would append a display name to every
@@ -18,6 +20,7 @@ void InitApplication() {
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(ABITRON_APP_ID));
     QApplication::setFont(ProgramFont());
+    InstallQtTranslations(QLocale::system());
 }
 
 int RunProgram(QApplication& app) {

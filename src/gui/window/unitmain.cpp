@@ -12,13 +12,17 @@
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/window/unitabout.h"
+#include "gui/window/whatsnew.h"
 #include "text/cp1251.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -55,6 +59,7 @@ TFormMain::TFormMain(QWidget* parent)
     setWindowIcon(ProgramIcon());
 
     BuildMenu();
+    BuildKeys();
     BuildToolBar();
     BuildStatus();
     BuildPages();
@@ -68,7 +73,21 @@ TFormMain::~TFormMain() = default;
 // The client area (tool bar, pages, status bar) is 1018 x 685; the menu bar lies above it, as
 // a Windows menu lies outside the client area.
 void TFormMain::FixWindowSize() {
-    setFixedSize(kClientWidth, kClientHeight + MainMenu->sizeHint().height());
+    FitScreen();
+}
+
+void TFormMain::FitScreen() {
+    QSize size(kClientWidth, kClientHeight + MainMenu->sizeHint().height());
+    // The pages get the room the full window leaves them, and never less.
+    setFixedSize(size);
+    layout()->activate();
+    PageControl->setMinimumSize(ClientScroll_->size());
+    if (const QScreen* s = screen()) {
+        // The frame's share is known once the window system has framed the window.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        size = size.boundedTo(s->availableGeometry().size() - frame);
+    }
+    setFixedSize(size);
 }
 
 void TFormMain::FormCreate() {
@@ -142,6 +161,18 @@ void TFormMain::mHelpAboutClick(QObject*) {
     FormAbout->exec();
 }
 
+void TFormMain::mWhatsNewClick(QObject*) {
+    if (!WhatsNew_)
+        WhatsNew_ = new TFormWhatsNew(this);
+    WhatsNew_->show();
+    WhatsNew_->raise();
+    WhatsNew_->activateWindow();
+}
+
+TFormWhatsNew* TFormMain::FormWhatsNew() const {
+    return WhatsNew_;
+}
+
 // Coming back to the first page puts the caret back where it was (at first: the surname).
 void TFormMain::PageChanged(int index) {
     if (PageControl->widget(index) != TabShow || !ShowFocus_)
@@ -178,6 +209,7 @@ void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!Shown_) {
         Shown_ = true;
+        FitScreen();
         activateWindow();
     }
 }

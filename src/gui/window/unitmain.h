@@ -30,6 +30,7 @@ class QMenuBar;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class TApplicationPanel;
@@ -37,9 +38,11 @@ class TButtonPages;
 class TDesigner;
 class TFormChances;
 class TFormToday;
+class TFormWhatsNew;
 class TResultViews;
 class TStatusBar;
 class TStringGrid;
+struct TTable;
 
 class TFormMain final : public QMainWindow {
     Q_OBJECT
@@ -73,14 +76,29 @@ public:
     void mExitClick(QObject* sender);
     void mHelpWorkClick(QObject* sender);
     void mHelpAboutClick(QObject* sender);
+    // "Что нового…": the window on what the program offers beyond the help page.
+    void mWhatsNewClick(QObject* sender);
+    TFormWhatsNew* FormWhatsNew() const;
 
     // --- dataset folders (menu "Файл") ---
     // Opens a dataset folder in place of the data shown, after checking it completely.
     void mOpenClick(QObject* sender);
+    // Reads the folder and, when it is sound, shows its data (kept among the recent folders);
+    // a faulty folder is told and changes nothing. True when the data are shown.
+    bool OpenFolder(const QString& folder);
+    // An item of "Недавние папки": the folder opened again, or dropped when it is gone.
+    void mRecentClick(const QString& folder);
     // Back to the built-in day.
     void mEmbeddedClick(QObject* sender);
     // Writes the data and, after a run, the run's tables into a folder.
     void mExportClick(QObject* sender);
+    // "Сохранить таблицу…": the list in front (a specialty, the reserve list, the statistics)
+    // as an XLSX workbook or a PDF file.
+    void mSaveTableClick(QObject* sender);
+    // "Печать…": the same list in the print preview, printed from there.
+    void mPrintClick(QObject* sender);
+    // That list as a table for people, with the data and the run it shows.
+    TTable ScreenTable();
 
     // --- result views ---
     void HeaderOB();
@@ -94,6 +112,8 @@ public:
     void ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& painter, const QRect& rect);
     // The fill ColorDrawCell gives a cell of a list grid.
     QColor ListCellFill(const TStringGrid* grid, int col, int row);
+    // Whether a row of a list grid is written in bold (the user's own).
+    bool ListRowBold(const TStringGrid* grid, int row);
     void ShowStat();
     void sgStatDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
                         const QRect& rect);
@@ -182,6 +202,13 @@ private:
     void BuildMenu();
     void BuildChancesItem();
     void BuildTodayItem();
+    // Mnemonics, shortcuts and F10, once every menu item is there.
+    void BuildKeys();
+    void BuildTableItems();
+    void BuildRecentMenu();
+    // "Недавние папки" filled as it opens: the folders that are still there, and a note on
+    // those that are gone (dropped from the list).
+    void FillRecentMenu();
     void BuildToolBar();
     void BuildStatus();
     void BuildPages();
@@ -191,6 +218,8 @@ private:
     void BuildReservePage();
     void BuildHelpPage();
     void FixWindowSize();
+    // The fixed size, or less where the screen's free area is smaller (the pages then scroll).
+    void FitScreen();
     void WireEvents();
     void PageChanged(int index);
     // A scrolling key while the help page is in front scrolls its text; false for other keys.
@@ -220,8 +249,11 @@ private:
     QMenuBar* MainMenu = nullptr;
     QMenu* mFile = nullptr;
     QAction* mOpen = nullptr;
+    QMenu* mRecent = nullptr;
     QAction* mEmbedded = nullptr;
     QAction* mExport = nullptr;
+    QAction* mSaveTable = nullptr;
+    QAction* mPrint = nullptr;
     QAction* mExit = nullptr;
     QMenu* mKonkurs = nullptr;
     QAction* mPrikazOr = nullptr;
@@ -233,12 +265,14 @@ private:
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
+    QAction* mWhatsNew = nullptr;
 
     // Tool bar and status bar (the search controls on the tool bar belong to the views)
     QToolBar* ToolBar = nullptr;
     TStatusBar* Status = nullptr;
 
     // Pages
+    QScrollArea* ClientScroll_ = nullptr; // holds PageControl
     QTabWidget* PageControl = nullptr;
     QWidget* TabShow = nullptr;
     QGroupBox* GroupShow = nullptr;
@@ -256,7 +290,6 @@ private:
 
     QString Caption_;    // the window's caption with the built-in day
     QString DataFolder_; // the folder the data come from; empty: the built-in day
-    QString LastFolder_; // where the folder dialogs start
     std::optional<TMode> RunOnScreen_;
 
     bool Away_ = false;           // the window lost the activation since it last got it
@@ -265,4 +298,5 @@ private:
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
     QPointer<TFormChances> Chances_;
     QPointer<TFormToday> Today_;
+    QPointer<TFormWhatsNew> WhatsNew_;
 };

@@ -95,6 +95,24 @@ private slots:
                    "\nПри равной сумме решила ваша льгота „Преимущество“.";
         QTest::newRow("profile exam") << Full(false, TDecidedBy::ProfBal) << TMode::PrikazKop << 0
                                       << failing + "При равной сумме решил профильный экзамен.";
+        TExplainRow benefits = WithEdgeLgota(Full(false, TDecidedBy::Benefit), 2);
+        benefits.SumBal = 355;
+        benefits.Margin = 140;
+        benefits.NeededSumBal = -1;
+        QTest::newRow("benefits fill the plan")
+            << benefits << TMode::PrikazKop << 0
+            << QString::fromUtf8("Не проходит: было бы место 34 при плане 30; не пройти даже с "
+                                 "суммой 300.\nПоследний в плане: сумма 215, профильный 72; у "
+                                 "вас 355 (+140, но решают льготы).\nРешила льгота „Вне "
+                                 "конкурса“ у последнего прошедшего.");
+        TExplainRow again = Full(false, TDecidedBy::SumBal);
+        again.NeededSumBal = 216;
+        again.FailsAgainTo = 250;
+        QTest::newRow("passes at one total, then fails again")
+            << again << TMode::Konk << 0
+            << QString::fromUtf8("Не проходит: было бы место 34 при плане 30; не хватает 6 "
+                                 "баллов: проходит с 216, но с 217 до 250 снова нет.\n") +
+                   edge + QString::fromUtf8("\nРешила сумма баллов.");
         QTest::newRow("certificate")
             << Full(false, TDecidedBy::AttBal) << TMode::PrikazKop << 0
             << failing + "При равной сумме и профильном экзамене решил средний балл аттестата.";
@@ -223,6 +241,20 @@ private slots:
         QTest::newRow("vacancy") << vacancy << TMode::PrikazKop
                                  << QStringList{"проходит", "2", "есть места", "", ""};
         QTest::newRow("no list") << TExplainRow{} << TMode::Konk << QStringList{"", "", "", "", ""};
+        // A higher total than the last place's, beaten by the benefit classes.
+        TExplainRow benefits = Full(false, TDecidedBy::Benefit);
+        benefits.SumBal = 355;
+        benefits.Margin = 140;
+        benefits.NeededSumBal = -1;
+        QTest::newRow("benefits fill the plan")
+            << benefits << TMode::PrikazKop
+            << QStringList{"не проходит", "(34)", "215", "решают льготы", "не пройти"};
+        TExplainRow equal = benefits;
+        equal.SumBal = 215;
+        equal.Margin = 0;
+        QTest::newRow("benefits over an equal total")
+            << equal << TMode::PrikazKop
+            << QStringList{"не проходит", "(34)", "215", "решают льготы", "не пройти"};
     }
     void cells() {
         QFETCH(TExplainRow, row);

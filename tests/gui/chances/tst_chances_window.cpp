@@ -9,6 +9,7 @@
 #include "gui/chances/formchances.h"
 #include "gui/chances/rowhints.h"
 #include "gui/panels/application/form_fixture.h"
+#include "gui/widgets/mnemonic.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 #include "konk/explain.h"
@@ -265,7 +266,8 @@ private slots:
             QCOMPARE(core.size(), size_t(3));
             const int col = TFormChances::kFirstModeCol + ModeIndex(mode) * TFormChances::kModeCols;
             const char* const items[] = {"mPrikazOr", "mPrikazKop", "mKonk"};
-            QCOMPARE(Utf(grid->Cell(col, 0)), Ctl<QAction>(F(), items[ModeIndex(mode)])->text());
+            QCOMPARE(Utf(grid->Cell(col, 0)),
+                     VisibleCaption(Ctl<QAction>(F(), items[ModeIndex(mode)])->text()));
             for (size_t i = 0; i < core.size(); ++i) {
                 const TExplainRow& r = core[i];
                 const int row = TFormChances::kHeaderRows + int(i);
@@ -377,7 +379,7 @@ private slots:
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), TFormChances::kHeaderRows + 3);
         QCOMPARE(lines[row] + '\n', text);
-        QVERIFY(lines[0].contains(Ctl<QAction>(F(), "mPrikazKop")->text()));
+        QVERIFY(lines[0].contains(VisibleCaption(Ctl<QAction>(F(), "mPrikazKop")->text())));
     }
 
     // Pictures of the hints and of the window, for a person to look at: saved only when

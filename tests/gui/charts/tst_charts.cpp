@@ -7,6 +7,7 @@
 #include "gui/charts/totalschart.h"
 #include "gui/panels/application/form_fixture.h"
 #include "gui/widgets/dialogs.h"
+#include "gui/widgets/mnemonic.h"
 #include "konk/figures.h"
 
 #include <QAbstractBarSeries>
@@ -168,7 +169,7 @@ private slots:
     void opensFromTheMenu() {
         QAction* item = Ctl<QAction>(F(), "mCharts");
         QVERIFY(Ctl<QMenu>(F(), "mKonkurs")->actions().contains(item));
-        QCOMPARE(item->text(), Qs("Графики…"));
+        QCOMPARE(VisibleCaption(item->text()), Qs("Графики…"));
         QVERIFY(!FormCharts);
         TFormCharts& c = Open();
         QVERIFY(c.isVisible());

@@ -4,6 +4,7 @@
 // helpers with one name per direction.
 #include "gui/widgets/answering_dialogs.h"
 #include "gui/widgets/qtext.h"
+#include "gui/widgets/remembered.h"
 #include "gui/window/program.h"
 #include "gui/window/unitmain.h"
 #include "text/cp1251.h"
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -56,6 +58,9 @@ public:
         if (done)
             return;
         done = true;
+        // What the window remembers goes to a scratch file, never to the user's settings.
+        static QTemporaryDir settings;
+        remembered::UseFile(settings.filePath(QStringLiteral("abitron.conf")));
         InitApplication();
         qApp->setQuitOnLastWindowClosed(false);
     }

@@ -5,6 +5,7 @@
 #include "support/cli_run.h"
 
 #include "gui/today/formtoday.h"
+#include "gui/widgets/mnemonic.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
@@ -199,7 +200,7 @@ private slots:
 
     void menuItemAfterTheOthers() {
         auto* today = Ctl<QAction>(*Fx.Form, "mToday");
-        QCOMPARE(today->text(), Qs("Списки по нынешним правилам…"));
+        QCOMPARE(VisibleCaption(today->text()), Qs("Списки по нынешним правилам…"));
         QMenu* konkurs = Fx.Form->findChild<QMenu*>("mKonkurs");
         QVERIFY(konkurs);
         const QList<QAction*> actions = konkurs->actions();

@@ -11,6 +11,7 @@
 #include "dataset/exports.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/dialogs.h"
+#include "gui/widgets/mnemonic.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
 
@@ -179,18 +180,18 @@ private slots:
     void menuItems() {
         QMenu* file = Ctl<QMenu>(F(), "mFile");
         const QList<QAction*> items = file->actions();
-        QCOMPARE(items.size(), 5);
-        QCOMPARE(items[0], Ctl<QAction>(F(), "mOpen"));
-        QCOMPARE(items[1], Ctl<QAction>(F(), "mEmbedded"));
-        QCOMPARE(items[2], Ctl<QAction>(F(), "mExport"));
-        QVERIFY(items[3]->isSeparator());
-        QCOMPARE(items[4], Ctl<QAction>(F(), "mExit"));
-        QCOMPARE(items[0]->text(), Qs("Открыть данные…"));
+        // The items in order by their names, a separator as "-".
+        QStringList names;
+        for (const QAction* a : items)
+            names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(names, (QStringList{"mOpen", "mRecentItem", "mEmbedded", "mExport", "mSaveTable",
+                                     "mPrint", "-", "mExit"}));
+        QCOMPARE(VisibleCaption(items[0]->text()), Qs("Открыть данные…"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(items[1]->text(), Qs("Встроенные данные"));
-        QVERIFY(!items[1]->isEnabled()); // the built-in day is loaded
-        QCOMPARE(items[2]->text(), Qs("Сохранить списки…"));
-        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(VisibleCaption(items[2]->text()), Qs("Встроенные данные"));
+        QVERIFY(!items[2]->isEnabled()); // the built-in day is loaded
+        QCOMPARE(VisibleCaption(items[3]->text()), Qs("Сохранить списки…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
 
     // A long folder name is shortened in the status bar, whose text stays whole on screen; the
@@ -291,21 +292,23 @@ private slots:
         QByteArray badPrior = b;
         badPrior.replace("3,2,1,25,260,90", "3,2,9,25,260,90");
         QTest::newRow("a bad line")
-            << a << badPrior << QStringList{"applications.csv:5: prior 9 is outside 0..7"};
+            << a << badPrior
+            << QStringList{Qs("applications.csv:5: поле prior: значение 9 вне пределов 0..7")};
         QByteArray noAbit = b;
         noAbit.append("8,6,1,25,100,30\n");
         QTest::newRow("an application of nobody")
-            << a << noAbit << QStringList{"applications.csv:10: abit 6 has no applicant"};
+            << a << noAbit << QStringList{Qs("applications.csv:10: поле abit: абитуриента 6 нет")};
         QByteArray header = a;
         header.replace("index,regnom", "index,regnum");
-        QTest::newRow("a wrong header") << header << b << QStringList{"applicants.csv:1:"};
+        QTest::newRow("a wrong header")
+            << header << b << QStringList{"applicants.csv:1:", Qs("заголовок должен быть")};
         // Twelve bad lines: five quoted, the rest counted.
         QByteArray many = a;
         for (int i = 6; i < 18; ++i)
             many.append(QByteArray::number(i) + ",R0" + QByteArray::number(i + 10) + ",X,2,0,0\n");
         QTest::newRow("many faults")
             << many << b
-            << QStringList{"applicants.csv:8: orig 2 is outside 0..1",
+            << QStringList{Qs("applicants.csv:8: поле orig: значение 2 вне пределов 0..1"),
                            "applicants.csv:12:", "ещё ошибок: не меньше 6"};
     }
     void badFolder() {
@@ -328,6 +331,10 @@ private slots:
         for (const QString& part : said)
             QVERIFY2(m.contains(part), qPrintable(m));
         QVERIFY(m.endsWith(Qs("Данные в окне не изменены.")));
+        // What a folder must hold, whatever was wrong with this one.
+        QVERIFY2(m.contains(Qs("должна содержать два файла: applicants.csv (абитуриенты) и "
+                               "applications.csv")),
+                 qPrintable(m));
         QVERIFY(m.count('\n') <= 10); // five faults at most, then the count
         QVERIFY(State() == before);
         QCOMPARE(int(F().MyState()), 2);
@@ -527,7 +534,7 @@ private slots:
         QTest::newRow("folder that refuses files") << "sys";
         QTest::newRow("a folder named lists.csv") << "folder-name";
         QTest::newRow("disk full on the third file") << "full";
-        QTest::newRow("no such folder") << "missing";
+        QTest::newRow("a new folder that cannot be made") << "missing";
     }
     void failedWrite() {
         QFETCH(QString, kind);
@@ -552,7 +559,7 @@ private slots:
                 [full](const std::string& name) { return name == "lists.csv" ? full : -1; });
             blamed = out + "/lists.csv";
         } else {
-            out = blamed = out + "/missing";
+            out = blamed = "/sys/abitron-missing";
         }
         const auto before = Contents(out);
         Run("mKonk");
@@ -566,10 +573,40 @@ private slots:
         const QString m = Fx.MessagesQ()[0];
         QVERIFY2(m.startsWith(Qs("Списки не сохранены.\n") + QDir::toNativeSeparators(blamed)),
                  qPrintable(m));
-        QVERIFY2(m.endsWith(Qs("Файлы в папке не изменены.")), qPrintable(m));
+        QVERIFY2(m.endsWith(kind == "missing" ? Qs("Ничего не записано.")
+                                              : Qs("Файлы в папке не изменены.")),
+                 qPrintable(m));
         if (kind == "full")
             QVERIFY2(m.contains("No space left on device"), qPrintable(m));
         QVERIFY(Contents(out) == before);
+    }
+
+    // A folder typed in the dialog that is not there yet is made after one question; without
+    // the user's yes nothing is made and nothing said.
+    void exportMakesNewFolder_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void exportMakesNewFolder() {
+        QFETCH(bool, yes);
+        const QString out = Dir("new-") + QTest::currentDataTag() + "/deeper";
+        QVERIFY(!QFileInfo::exists(out));
+        Yes = yes;
+        Fx.Messages.clear();
+        Export(out);
+        QCOMPARE(Questions.size(), size_t(1));
+        QCOMPARE(Utf(Questions[0]),
+                 Qs("Папки «") + QDir::toNativeSeparators(out) + Qs("» нет. Создать её?"));
+        QCOMPARE(QFileInfo(out).isDir(), yes);
+        if (yes) {
+            QCOMPARE(Fx.MessagesQ().size(), 1);
+            QVERIFY(Fx.MessagesQ()[0].startsWith(Qs("Списки сохранены в папку")));
+            QCOMPARE(QDir(out).entryList(QDir::Files),
+                     (QStringList{"applicants.csv", "applications.csv"}));
+        } else {
+            QVERIFY(Fx.Messages.empty());
+        }
     }
 
     // A cancelled export leaves no file behind.

@@ -1,8 +1,8 @@
 // Every caption of the fixed window is fully visible, with each font the program may choose on
 // this system: no control reaches beyond its parent or the window, no text is cut.
 #include "gui/widgets/buttonpages.h"
-#include "gui/widgets/font.h"
 #include "gui/widgets/dialogs.h"
+#include "gui/widgets/font.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/wrapbutton.h"
 #include "gui/window/program.h"

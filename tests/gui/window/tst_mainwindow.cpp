@@ -5,12 +5,15 @@
 #include "data/model.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/dialogs.h"
+#include "gui/widgets/mnemonic.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/helptext.h"
 #include "gui/window/program.h"
 #include "gui/window/unitabout.h"
 #include "gui/window/unitmain.h"
+#include "gui/window/whatsnew.h"
 #include "text/cp1251.h"
 #include "window_fixture.h"
 
@@ -60,10 +63,11 @@ QString CaptionOf(const QObject* o) {
         return b->text();
     if (auto* g = qobject_cast<const QGroupBox*>(o))
         return g->title();
+    // A menu's caption as the user reads it: the mnemonic's mark is no part of it.
     if (auto* a = qobject_cast<const QAction*>(o))
-        return a->text();
+        return VisibleCaption(a->text());
     if (auto* m = qobject_cast<const QMenu*>(o))
-        return m->title();
+        return VisibleCaption(m->title());
     return {};
 }
 
@@ -165,15 +169,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::newRow("mExit") << "mFile"
-                               << "mExit" << Qs("Выход") << QKeySequence();
-        QTest::newRow("mPrikazOr") << "mKonkurs"
-                                   << "mPrikazOr" << Qs("Приказ о зачислении") << QKeySequence();
+                               << "mExit" << Qs("Выход") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("mPrikazOr")
+            << "mKonkurs"
+            << "mPrikazOr" << Qs("Приказ о зачислении") << QKeySequence(Qt::Key_F5);
         QTest::newRow("mPrikazKop")
             << "mKonkurs"
-            << "mPrikazKop" << Qs("Конкурсная ситуация по оригиналам и копиям") << QKeySequence();
+            << "mPrikazKop" << Qs("Конкурсная ситуация по оригиналам и копиям")
+            << QKeySequence(Qt::Key_F6);
         QTest::newRow("mKonk") << "mKonkurs"
                                << "mKonk" << Qs("Все заявления по специальностям")
-                               << QKeySequence();
+                               << QKeySequence(Qt::Key_F7);
         QTest::newRow("mHelpWork") << "mHelp"
                                    << "mHelpWork" << Qs("О работе") << QKeySequence(Qt::Key_F1);
         QTest::newRow("mHelpAbout") << "mHelp"
@@ -189,7 +195,8 @@ private slots:
         auto* a = qobject_cast<QAction*>(w.FindComponent(item.toStdString()));
         QVERIFY(m && a);
         QVERIFY(m->actions().contains(a));
-        QCOMPARE(a->text(), caption);
+        QCOMPARE(VisibleCaption(a->text()), caption);
+        QVERIFY(!QKeySequence::mnemonic(a->text()).isEmpty());
         QCOMPARE(a->shortcut(), shortcut);
     }
 
@@ -197,7 +204,7 @@ private slots:
         TFormMain w;
         QList<QString> titles;
         for (QAction* a : Ctl<QMenuBar>(w, "MainMenu")->actions())
-            titles << a->text();
+            titles << VisibleCaption(a->text());
         QCOMPARE(titles, (QList<QString>{Qs("Файл"), Qs("Конкурс"), Qs("Справка")}));
         QCOMPARE(Ctl<QMenu>(w, "mFile")->menuAction(),
                  Ctl<QMenuBar>(w, "MainMenu")->actions().at(0));
@@ -213,12 +220,38 @@ private slots:
         QCOMPARE(konkurs.size(), 8);
         QVERIFY(konkurs.at(3)->isSeparator());
         QCOMPARE(konkurs.at(4), Ctl<QAction>(w, "mChances"));
-        QCOMPARE(konkurs.at(4)->text(), Qs("Мои шансы…"));
+        QCOMPARE(VisibleCaption(konkurs.at(4)->text()), Qs("Мои шансы…"));
         QCOMPARE(konkurs.at(5), Ctl<QAction>(w, "mCharts"));
-        QCOMPARE(konkurs.at(5)->text(), Qs("Графики…"));
+        QCOMPARE(VisibleCaption(konkurs.at(5)->text()), Qs("Графики…"));
         QVERIFY(konkurs.at(6)->isSeparator());
         QCOMPARE(konkurs.at(7), Ctl<QAction>(w, "mToday"));
-        QCOMPARE(konkurs.at(7)->text(), Qs("Списки по нынешним правилам…"));
+        QCOMPARE(VisibleCaption(konkurs.at(7)->text()), Qs("Списки по нынешним правилам…"));
+    }
+
+    // "Справка" -> "Что нового…" after the help page's item; the help page itself unchanged.
+    void whatsNew() {
+        TFormMain w;
+        const QList<QAction*> help = Ctl<QMenu>(w, "mHelp")->actions();
+        QCOMPARE(help.size(), 3);
+        QCOMPARE(help.at(0), Ctl<QAction>(w, "mHelpWork"));
+        QCOMPARE(help.at(1), Ctl<QAction>(w, "mWhatsNew"));
+        QCOMPARE(help.at(2), Ctl<QAction>(w, "mHelpAbout"));
+        QCOMPARE(VisibleCaption(help.at(1)->text()), Qs("Что нового…"));
+        QVERIFY(!w.FormWhatsNew());
+        help.at(1)->trigger();
+        TFormWhatsNew* page = w.FormWhatsNew();
+        QVERIFY(page && page->isVisible() && page->isWindow());
+        QCOMPARE(page->windowTitle(), Qs("Что нового"));
+        const QString text = page->Text()->toPlainText();
+        for (const char* part : {"Открыть данные…", "Сохранить списки…", "Мои шансы…", "Графики…",
+                                 "подсказка", "abitron-cli", "F5", "Ctrl+Q"})
+            QVERIFY2(text.contains(Qs(part)), part);
+        QVERIFY(!text.contains('?')); // nothing Windows-1251 could not hold
+        QVERIFY(page->Text()->isReadOnly());
+        // Asked for again, the same window comes to the front.
+        help.at(1)->trigger();
+        QCOMPARE(w.FormWhatsNew(), page);
+        QCOMPARE(Ctl<QPlainTextEdit>(w, "Help")->toPlainText(), Utf(HelpText()));
     }
 
     void pagesInOrder() {

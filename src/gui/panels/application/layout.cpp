@@ -75,6 +75,12 @@ QGroupBox* TApplicationPanel::Build(QWidget* parent) {
     columns->addLayout(right);
     columns->addStretch(1);
     SetFieldOrder();
+    // The label beside a field is its name for a screen reader.
+    for (QWidget* field : Fields_)
+        if (const auto it = Labels_.find(field); it != Labels_.end()) {
+            it->second->setBuddy(field);
+            field->setAccessibleName(it->second->text());
+        }
     Wire();
     for (QWidget* field : Fields_)
         Tips_->Watch(field);
@@ -117,6 +123,10 @@ void TApplicationPanel::BuildApplicant(QGridLayout* grid) {
     papers->addWidget(lLgot, 0, 1);
     papers->addWidget(c185i, 1, 1, Qt::AlignLeft);
     papers->setColumnStretch(2, 1);
+    lAtt->setBuddy(c171u);
+    c171u->setAccessibleName(lAtt->text());
+    lLgot->setBuddy(c185i);
+    c185i->setAccessibleName(lLgot->text());
 
     grid->addWidget(lAbit, 0, 0);
     grid->addLayout(names, 1, 0);
@@ -160,6 +170,11 @@ void TApplicationPanel::BuildPriorities(QGridLayout* grid) {
         r.Delete->setIconSize(QSize(12, 12));
         r.Delete->setToolTip(Q(W("Удаление специальности")));
         r.Delete->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
+        // The row's number is all its label says; a screen reader needs the whole of it.
+        const QString priority = Q(W("Приоритет ")) + QString::number(i + 1);
+        r.Fak->setAccessibleName(priority + Q(W(": группа")));
+        r.Spec->setAccessibleName(priority + Q(W(": специальность")));
+        r.Delete->setAccessibleName(Q(W("Удалить приоритет ")) + QString::number(i + 1));
         table->addWidget(r.Label, at, 0);
         table->addWidget(r.Fak, at, 1);
         table->addWidget(r.Spec, at, 2);

@@ -20,6 +20,11 @@ QColor TResultViews::ListCellFill(const TStringGrid* grid, int col, int row) {
     return fill;
 }
 
+bool TResultViews::ListRowBold(const TStringGrid* grid, int row) {
+    // Column 1 holds the registration number in the specialty lists and the reserve list.
+    return grid && row > 0 && grid->Cell(1, row) == kMyRegNom;
+}
+
 void TResultViews::ColorDrawCell(TStringGrid* sender, int col, int row, QPainter& painter,
                                  const QRect& rect) {
     if (!sender)
@@ -29,7 +34,13 @@ void TResultViews::ColorDrawCell(TStringGrid* sender, int col, int row, QPainter
         return;
     painter.save();
     painter.fillRect(rect, fill);
-    painter.setPen(clWindowText());
+    painter.setPen(TextOn(fill));
+    if (ListRowBold(sender, row)) {
+        // The user finds his own rows at a glance.
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
     // Kept inside the cell: a long name must not run over the neighbour's text.
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

@@ -11,7 +11,9 @@
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/stringgrid.h"
 #include "konk/konk.h"
+#include "text/cp1251.h"
 
+#include <QAbstractButton>
 #include <QTabWidget>
 
 #include <string>
@@ -35,11 +37,14 @@ void TResultViews::CreateKonkTabs() {
         Components_.Add(sheet);
         sheet->setObjectName(QStringLiteral("Tab%1").arg(Components_.Count()));
         PageKonk->AddPage(sheet, Q(SpecCode(items[k])));
+        // The caption is the code alone; the tooltip names the specialty.
+        PageKonk->TabButton(PageKonk->PageCount() - 1)->setToolTip(Q(items[k]));
         ShowControl(sheet);
 
         auto* grid = new TStringGrid(sheet);
         Components_.Add(grid);
         grid->setObjectName(QStringLiteral("sgT%1").arg(Components_.Count()));
+        grid->setAccessibleName(Q(W("Список специальности ") + items[k]));
         grid->SetOnDrawCell([this](TStringGrid* g, int col, int row, QPainter& p, const QRect& r) {
             ColorDrawCell(g, col, row, p, r);
         });

@@ -40,6 +40,8 @@ void TResultViews::BuildSearch(QToolBar* bar) {
     bar->addWidget(label);
     eFind = Designer_.MakeEdit(bar, "eFind", kFindWidth);
     bar->addWidget(eFind);
+    label->setBuddy(eFind);
+    eFind->setAccessibleName(label->text());
 
     sbFind = Designer_.Make<QToolButton>(bar, "sbFind");
     sbFind->setIcon(FindIcon());
@@ -50,6 +52,7 @@ void TResultViews::BuildSearch(QToolBar* bar) {
     for (QToolButton* b : {sbFind, sbFindAll}) {
         b->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
         b->setAutoRaise(true);
+        b->setAccessibleName(b->toolTip());
         bar->addWidget(b);
     }
     connect(sbFind, &QToolButton::clicked, this, [this] { sbFindClick(sbFind); });
@@ -69,6 +72,7 @@ QGroupBox* TResultViews::BuildStat(QWidget* parent) {
     sgStat->SetFlat(true);
     sgStat->SetGridLines(true);
     sgStat->setFocusPolicy(Qt::NoFocus);
+    sgStat->setAccessibleName(Q(W("Статистика")));
     sgStat->setSelectionMode(QAbstractItemView::NoSelection);
     sgStat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgStat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,6 +99,7 @@ void TResultViews::BuildReserve(QWidget* tabOB) {
     FillWith(tabOB, box, 2);
     sgOB = Designer_.Make<TStringGrid>(box, "sgOB");
     sgOB->SetColSizing(true);
+    sgOB->setAccessibleName(Q(W("Таблица «Резервный список»")));
     FillWith(box, sgOB, 4);
     sgOB->SetOnDrawCell([this](TStringGrid* g, int col, int row, QPainter& p, const QRect& r) {
         ColorDrawCell(g, col, row, p, r);

@@ -4,6 +4,7 @@
 // bar. It owns these widgets; the window places them and reaches them only through the methods
 // below.
 #include "gui/panels/results/find.h"
+#include "io/table.h"
 
 #include <QObject>
 
@@ -77,6 +78,12 @@ public:
     // applications; the window colour otherwise; light blue for the cell of the last search hit
     // while its grid is the one in front.
     QColor ListCellFill(const TStringGrid* grid, int col, int row);
+    // Whether ColorDrawCell writes a row of a list grid in bold: the user's own ("E001").
+    bool ListRowBold(const TStringGrid* grid, int row);
+
+    // The list in front as a table for people: the specialty of the tab in front while the
+    // page "Конкурсная ситуация" is, the reserve list on its page, else the statistics.
+    TTable ScreenTable();
 
 private:
     const std::vector<QObject*>& Components() const;
