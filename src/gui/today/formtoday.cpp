@@ -5,12 +5,15 @@
 #include "gui/today/groupsmodel.h"
 #include "gui/today/listgrid.h"
 #include "gui/today/listmodel.h"
+#include "gui/today/listtable.h"
 #include "gui/today/loadday.h"
 #include "gui/today/minepart.h"
 #include "gui/today/savetables.h"
 #include "gui/today/texttable.h"
 #include "gui/today/todaytexts.h"
 #include "gui/widgets/dialogs.h"
+#include "gui/widgets/remembered.h"
+#include "gui/widgets/tablefile.h"
 #include "today/lookup.h"
 
 #include <QBoxLayout>
@@ -26,7 +29,6 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -37,10 +39,9 @@ namespace {
 
 constexpr int kDefaultWidth = 1180;
 constexpr int kDefaultHeight = 760;
-const char* const kGeometryKey = "today/geometry";
-const char* const kMainKey = "today/splitMain";
-const char* const kListsKey = "today/splitLists";
-const char* const kMineKey = "today/splitMine";
+const char* const kMainKey = "today-main";
+const char* const kListsKey = "today-lists";
+const char* const kMineKey = "today-mine";
 
 QString FolderName(const QString& folder) {
     const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
@@ -95,11 +96,10 @@ TFormToday::TFormToday(QWidget* parent, std::function<today::TData()> demo)
     connect(Diff_, &TTodayCompare::Closed, this, [this] { Compare_->setText(Ru("Сравнить с…")); });
 
     resize(kDefaultWidth, kDefaultHeight);
-    QSettings settings;
-    restoreGeometry(settings.value(kGeometryKey).toByteArray());
-    Main_->restoreState(settings.value(kMainKey).toByteArray());
-    Lists_->restoreState(settings.value(kListsKey).toByteArray());
-    Mine_->Splitter()->restoreState(settings.value(kMineKey).toByteArray());
+    remembered::KeepPlace(this, "today");
+    Main_->restoreState(remembered::KeptState(kMainKey));
+    Lists_->restoreState(remembered::KeptState(kListsKey));
+    Mine_->Splitter()->restoreState(remembered::KeptState(kMineKey));
     ShowDemo();
 }
 
@@ -124,16 +124,20 @@ void TFormToday::BuildData(QWidget* box) {
     Compare_->setToolTip(Ru("Более ранняя папка той же кампании: что изменилось с тех пор"));
     Save_ = new QPushButton(Ru("Сохранить…"), box);
     Save_->setObjectName("bTodaySave");
+    Table_ = new QPushButton(Ru("Сохранить таблицу…"), box);
+    Table_->setObjectName("bTodayTable");
+    Table_->setToolTip(Ru("Список выбранной группы как таблица для людей: XLSX или PDF"));
     Save_->setToolTip(Ru("lists.csv, passing.csv, enrol.csv и explain.csv кода из поля — как "
                          "их пишет abitron-cli today"));
     line->addWidget(DataLine_, 1);
-    for (QPushButton* b : {Open_, DemoButton_, Compare_, Save_})
+    for (QPushButton* b : {Open_, DemoButton_, Compare_, Save_, Table_})
         line->addWidget(b);
     static_cast<QBoxLayout*>(box->layout())->addLayout(line);
     connect(Open_, &QPushButton::clicked, this, [this] { OpenClicked(); });
     connect(DemoButton_, &QPushButton::clicked, this, [this] { ShowDemo(); });
     connect(Compare_, &QPushButton::clicked, this, [this] { CompareClicked(); });
     connect(Save_, &QPushButton::clicked, this, [this] { SaveClicked(); });
+    connect(Table_, &QPushButton::clicked, this, [this] { TableClicked(); });
 }
 
 void TFormToday::BuildView(QWidget* box) {
@@ -264,6 +268,16 @@ void TFormToday::SaveClicked() {
         SaveTodayTables(*Day_, Found_ >= 0 ? &Mine_->Standings() : nullptr, LastFolder_);
 }
 
+void TFormToday::TableClicked() {
+    using remembered::TDialog;
+    if (Busy_ || SelectedGroup() < 0)
+        return;
+    const QString folder = SaveTable(TodayListTable(*List_, *List_->List(), DataLine_->text()),
+                                     remembered::LastFolder(TDialog::Table));
+    if (!folder.isEmpty())
+        remembered::SetLastFolder(TDialog::Table, folder);
+}
+
 void TFormToday::Reenrol() {
     if (!Day_)
         return;
@@ -388,10 +402,8 @@ void TFormToday::closeEvent(QCloseEvent* event) {
 }
 
 void TFormToday::hideEvent(QHideEvent* event) {
-    QSettings settings;
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kMainKey, Main_->saveState());
-    settings.setValue(kListsKey, Lists_->saveState());
-    settings.setValue(kMineKey, Mine_->Splitter()->saveState());
+    remembered::KeepState(kMainKey, Main_->saveState());
+    remembered::KeepState(kListsKey, Lists_->saveState());
+    remembered::KeepState(kMineKey, Mine_->Splitter()->saveState());
     QWidget::hideEvent(event);
 }

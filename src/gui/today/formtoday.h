@@ -64,6 +64,8 @@ private:
     void OpenClicked();
     void CompareClicked();
     void SaveClicked();
+    // The selected group's list as a table for people.
+    void TableClicked();
     bool Busy() const { return Busy_; }
 
     std::function<today::TData()> Demo_;
@@ -78,6 +80,7 @@ private:
     QPushButton* DemoButton_;
     QPushButton* Compare_;
     QPushButton* Save_;
+    QPushButton* Table_;
     QRadioButton* ViewConsent_;
     QRadioButton* ViewAll_;
     QCheckBox* AsConsent_;

@@ -34,6 +34,10 @@ void TTodayListModel::Show(const TTodayDay* day, int32_t group, int32_t found) {
     endResetModel();
 }
 
+QString TTodayListModel::GroupId() const {
+    return Day_ ? Ru(Day_->Data.Groups[size_t(Group_)].Id) : QString();
+}
+
 int TTodayListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !Day_)
         return 0;

@@ -18,6 +18,8 @@ public:
     // -1. The day must outlive the model's use of it, or be replaced here first.
     void Show(const TTodayDay* day, int32_t group, int32_t found);
     int32_t Group() const { return Group_; }
+    // The id of the group shown (empty for none).
+    QString GroupId() const;
     // The row of an application of the group, or -1.
     int RowOf(int32_t application) const;
     // The application on a row.

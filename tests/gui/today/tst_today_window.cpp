@@ -3,8 +3,10 @@
 // views, hypothetical consent, a comparison of two days, published tables and the save.
 #include "gui/panels/application/form_fixture.h"
 #include "support/cli_run.h"
+#include "support/xlsx_read.h"
 
 #include "gui/today/formtoday.h"
+#include "gui/today/listmodel.h"
 #include "gui/widgets/mnemonic.h"
 
 #include <QAbstractItemModel>
@@ -484,6 +486,33 @@ private slots:
         const QString top = Cell(g, 0, 0);
         g->setCurrentIndex(g->model()->index(0, 0));
         QCOMPARE(t.Day().Data.Groups[size_t(t.SelectedGroup())].Id, top.toStdString());
+    }
+
+    void listAsTableForPeople() {
+        TFormToday& t = Open();
+        SelectGroup(t, "220201:general");
+        const QString path = Tmp.filePath("list.xlsx");
+        Fx.Dialogs->OnSaveFile = [&](const std::string&, const QString&,
+                                     const std::vector<std::string>& filters) {
+            return TFileChoice{path, filters.at(0)};
+        };
+        Ctl<QPushButton>(t, "bTodayTable")->click();
+        QCOMPARE(Fx.Messages.size(), size_t(1));
+        TXlsxSheet sheet;
+        std::string fault;
+        QVERIFY2(ReadXlsx(QFile::encodeName(path).toStdString(), sheet, fault), fault.c_str());
+        auto* l = Ctl<QTableView>(t, "sgTodayList");
+        QCOMPARE(sheet.MaxRow, Rows(l) + 1);
+        QCOMPARE(sheet.Cells.at("A1").Value, std::string("Место"));
+        QCOMPARE(sheet.Cells.at("B2").Value, Cell(l, 0, 1).toStdString());
+        QVERIFY(sheet.Cells.at("A2").IsNumber);
+        // The line under the last enrolled entry, as in the grid.
+        int edge = -1;
+        for (int r = 0; r < Rows(l); ++r)
+            if (l->model()->index(r, 0).data(TTodayListModel::kEdgeRole).toBool())
+                edge = r;
+        QVERIFY(edge >= 0);
+        QVERIFY(!sheet.Cells.at("A" + std::to_string(edge + 2)).Bottom.empty());
     }
 
     // ABITRON_GRAB_DIR names a folder for pictures of every part at the default size and at
