@@ -139,6 +139,15 @@ bool HasKeptPlace(const QWidget* window) {
     return window->property(kKeptPlace).toBool();
 }
 
+QByteArray KeptState(const char* key) {
+    return Settings()->value(QStringLiteral("windows/") + QLatin1String(key)).toByteArray();
+}
+
+void KeepState(const char* key, const QByteArray& state) {
+    if (InUse())
+        Settings()->setValue(QStringLiteral("windows/") + QLatin1String(key), state);
+}
+
 bool InUse() {
     return !Settings()->allKeys().isEmpty();
 }

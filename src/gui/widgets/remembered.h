@@ -4,6 +4,7 @@
 // dialog, the dataset folders used lately, and the size and place of the windows that are not
 // modal. Nothing is written before the user opens or saves something: a user who only works
 // with the built-in day leaves no file behind.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,11 @@ void DropRecentFolders(const QStringList& folders);
 void KeepPlace(QWidget* window, const char* key);
 // Whether KeepPlace gave the window a place of its own, which its first showing then keeps.
 bool HasKeptPlace(const QWidget* window);
+
+// A window's own state beside its place (the dividers of its splitters), under key: read back,
+// and kept once anything is kept, as the places are.
+QByteArray KeptState(const char* key);
+void KeepState(const char* key, const QByteArray& state);
 
 // Whether anything is kept yet.
 bool InUse();

@@ -107,6 +107,7 @@ void TFormMain::ShowNewData(const QString& folder) {
     App_->ColorMyReset();
     RefreshChances(); // an open "Мои шансы" shows that there is no application yet
     RedrawCharts();
+    RefreshToday(); // an open today window showing the demo converts the new data
 
     const std::string counts = W("абитуриентов ") + std::to_string(MA.size()) + W(", заявлений ") +
                                std::to_string(MB.size());

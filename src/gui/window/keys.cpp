@@ -34,6 +34,7 @@ const TKey kKeys[] = {
     {"mKonk", "В", Qt::Key_F7},
     {"mChances", "М", Qt::Key_F8},
     {"mCharts", "Г", Qt::Key_F9},
+    {"mToday", "С", {}},
     {"mHelp", "С", {}},
     {"mHelpWork", "р", {}},
     {"mHelpAbout", "п", {}},

@@ -62,6 +62,7 @@ void TFormMain::BuildMenu() {
     // its count, stay as they were.
     mCharts = AddItem(mKonkurs, "Графики…");
     mCharts->setObjectName("mCharts");
+    BuildTodayItem();
 
     mHelp = MainMenu->addMenu(Q(W("Справка")));
     Designer_->Name(mHelp, "mHelp");

@@ -44,6 +44,7 @@ TFormMain::TFormMain(QWidget* parent)
               RunOnScreen_.reset();
               RedrawCharts();
               RefreshChances();
+              RefreshToday();
           },
           [this](const std::string& text) { Status->SetPanelText(1, text); })),
       Views_(std::make_unique<TResultViews>(Components_, *Designer_)) {

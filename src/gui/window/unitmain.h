@@ -37,6 +37,7 @@ class TApplicationPanel;
 class TButtonPages;
 class TDesigner;
 class TFormChances;
+class TFormToday;
 class TFormWhatsNew;
 class TResultViews;
 class TStatusBar;
@@ -137,6 +138,14 @@ public:
     TFormChances* FormChances() const;
     // The open chances window computed again: after every registration and every run.
     void RefreshChances();
+    // --- today's lists ---
+    // "Списки по нынешним правилам…": opens the window of today's lists, or brings it to the
+    // front.
+    void mTodayClick(QObject* sender);
+    // The today window, once it has been opened (none before).
+    TFormToday* FormToday() const;
+    // The demo of an open today window converted again: after a registration and new data.
+    void RefreshToday();
     // --- charts ---
     // "Графики…": opens the charts window, or brings it to the front.
     void mChartsClick(QObject* sender);
@@ -192,6 +201,7 @@ protected:
 private:
     void BuildMenu();
     void BuildChancesItem();
+    void BuildTodayItem();
     // Mnemonics, shortcuts and F10, once every menu item is there.
     void BuildKeys();
     void BuildTableItems();
@@ -251,6 +261,7 @@ private:
     QAction* mKonk = nullptr;
     QAction* mChances = nullptr;
     QAction* mCharts = nullptr;
+    QAction* mToday = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpWork = nullptr;
     QAction* mHelpAbout = nullptr;
@@ -286,5 +297,6 @@ private:
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
     QPointer<TFormChances> Chances_;
+    QPointer<TFormToday> Today_;
     QPointer<TFormWhatsNew> WhatsNew_;
 };

@@ -217,12 +217,15 @@ private slots:
         QCOMPARE(konkurs.mid(0, 3),
                  (QList<QAction*>{Ctl<QAction>(w, "mPrikazOr"), Ctl<QAction>(w, "mPrikazKop"),
                                   Ctl<QAction>(w, "mKonk")}));
-        QCOMPARE(konkurs.size(), 6);
+        QCOMPARE(konkurs.size(), 8);
         QVERIFY(konkurs.at(3)->isSeparator());
         QCOMPARE(konkurs.at(4), Ctl<QAction>(w, "mChances"));
         QCOMPARE(VisibleCaption(konkurs.at(4)->text()), Qs("Мои шансы…"));
         QCOMPARE(konkurs.at(5), Ctl<QAction>(w, "mCharts"));
         QCOMPARE(VisibleCaption(konkurs.at(5)->text()), Qs("Графики…"));
+        QVERIFY(konkurs.at(6)->isSeparator());
+        QCOMPARE(konkurs.at(7), Ctl<QAction>(w, "mToday"));
+        QCOMPARE(VisibleCaption(konkurs.at(7)->text()), Qs("Списки по нынешним правилам…"));
     }
 
     // "Справка" -> "Что нового…" after the help page's item; the help page itself unchanged.
