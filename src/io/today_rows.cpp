@@ -299,9 +299,9 @@ void ReadTodayApplicantRows(TCsvIn& in, bool header, size_t lineBase, TTodayFaul
             codeOk = false;
         }
         if (codeOk) // else empty, which no good code is
-            a.Code = code;
+            a.Code = out.Keep(code);
         if (Text(f, line, name, "name", 0, SIZE_MAX))
-            a.Name = name;
+            a.Name = out.Keep(name);
         Flag(f, line, in.View(2), "consent", a.Consent);
         Flag(f, line, in.View(3), "pp", a.Pp);
         if (!out.Put(std::move(a), static_cast<uint32_t>(line)))
@@ -419,9 +419,10 @@ void ReadTodayApplications(TCsvIn& in, bool header, size_t lineBase, TTodayFault
             b.Priority = static_cast<uint8_t>(priority);
         else
             ok = false;
-        if (!Flag(f, line, in.View(3), "bvi", b.Bvi))
+        bool bvi = false;
+        if (!Flag(f, line, in.View(3), "bvi", bvi))
             ok = false;
-        else if (b.Bvi && b.Group >= 0 && r.GroupRows[b.Group].CategoryOk &&
+        else if ((b.Bvi = bvi) && b.Group >= 0 && r.GroupRows[b.Group].CategoryOk &&
                  groups[b.Group].Category != TCategory::General) {
             f.At(line, [&] {
                 return "bvi 1 in group " + Shown(g) + ", which is " +

@@ -11,7 +11,7 @@ namespace today {
 
 namespace {
 
-const std::string& CodeOf(const TData& data, int32_t app) {
+std::string_view CodeOf(const TData& data, int32_t app) {
     return data.Applicants[size_t(data.Applications[size_t(app)].Applicant)].Code;
 }
 
@@ -210,7 +210,7 @@ TRanking RankGroups(const TData& data) {
         for (uint32_t i = from; i < to; ++i)
             r.Order[i] = seg[i - from].App;
     });
-    keys = {};
+    std::vector<uint64_t>().swap(keys); // freed before the positions take room
     r.Position.resize(n);
     par::ParallelFor(groups, threads, [&](size_t g) {
         for (uint32_t i = r.Start[g]; i < r.Start[g + 1]; ++i)
