@@ -67,10 +67,74 @@ uint64_t NarrowKey(const TData& data, const TApplication& a) {
     return (~k & ((uint64_t(1) << bits) - 1)) << spare | code >> (64 - spare);
 }
 
-// Stable LSD radix sort of (key, item) pairs by key, ascending, over the bits where the keys
-// differ.
-void RadixSort(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& keyTmp,
-               std::vector<int32_t>& itemTmp) {
+// Pairs sorted by key, ascending, in place: pairs of equal keys in any order. Short runs by
+// insertion.
+void InsertionSort(uint64_t* key, int32_t* item, size_t n) {
+    for (size_t i = 1; i < n; ++i) {
+        const uint64_t k = key[i];
+        const int32_t v = item[i];
+        size_t j = i;
+        for (; j > 0 && key[j - 1] > k; --j) {
+            key[j] = key[j - 1];
+            item[j] = item[j - 1];
+        }
+        key[j] = k;
+        item[j] = v;
+    }
+}
+
+// Long runs by an in-place radix sort from the top digit down (the digit of 8 bits at shift
+// first), which needs no room beside the pairs: many groups are sorted at once, each on its own
+// thread, and room for each would cost as much as the keys.
+void FlagSort(uint64_t* key, int32_t* item, size_t n, int shift) {
+    constexpr size_t kShort = 48;
+    for (;;) {
+        if (n <= kShort) {
+            InsertionSort(key, item, n);
+            return;
+        }
+        uint32_t count[256] = {};
+        for (size_t i = 0; i < n; ++i)
+            ++count[(key[i] >> shift) & 0xFF];
+        if (count[(key[0] >> shift) & 0xFF] == n) { // every key has this digit
+            if (shift == 0)
+                return;
+            shift = std::max(shift - 8, 0);
+            continue;
+        }
+        size_t next[256], end[256], sum = 0;
+        for (size_t d = 0; d < 256; ++d) {
+            next[d] = sum;
+            sum += count[d];
+            end[d] = sum;
+        }
+        for (size_t d = 0; d < 256; ++d)
+            while (next[d] < end[d]) {
+                const size_t i = next[d];
+                const size_t to = (key[i] >> shift) & 0xFF;
+                if (to == d) {
+                    ++next[d];
+                    continue;
+                }
+                std::swap(key[i], key[next[to]]);
+                std::swap(item[i], item[next[to]]);
+                ++next[to];
+            }
+        if (shift == 0)
+            return;
+        const int lower = std::max(shift - 8, 0);
+        size_t from = 0;
+        for (size_t d = 0; d < 256; ++d) {
+            if (count[d] > 1)
+                FlagSort(key + from, item + from, count[d], lower);
+            from += count[d];
+        }
+        return;
+    }
+}
+
+// Pairs sorted by key, ascending; pairs of equal keys in any order.
+void SortPairs(uint64_t* key, int32_t* item, size_t n) {
     if (n < 2)
         return;
     uint64_t diff = 0;
@@ -79,57 +143,7 @@ void RadixSort(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& ke
     if (diff == 0)
         return;
     const int bits = 64 - __builtin_clzll(diff);
-    constexpr int kDigit = 11;
-    keyTmp.resize(n);
-    itemTmp.resize(n);
-    uint64_t* k0 = key;
-    int32_t* i0 = item;
-    uint64_t* k1 = keyTmp.data();
-    int32_t* i1 = itemTmp.data();
-    std::vector<uint32_t> count(size_t(1) << kDigit);
-    for (int shift = 0; shift < bits; shift += kDigit) {
-        const uint64_t mask = (uint64_t(1) << kDigit) - 1;
-        if (((diff >> shift) & mask) == 0)
-            continue; // every key has the same digit here
-        std::fill(count.begin(), count.end(), 0);
-        for (size_t i = 0; i < n; ++i)
-            ++count[(k0[i] >> shift) & mask];
-        uint32_t sum = 0;
-        for (uint32_t& c : count) {
-            const uint32_t v = c;
-            c = sum;
-            sum += v;
-        }
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t at = count[(k0[i] >> shift) & mask]++;
-            k1[at] = k0[i];
-            i1[at] = i0[i];
-        }
-        std::swap(k0, k1);
-        std::swap(i0, i1);
-    }
-    if (k0 != key) {
-        std::copy(k0, k0 + n, key);
-        std::copy(i0, i0 + n, item);
-    }
-}
-
-// Pairs sorted by key: radix for long runs, a comparison sort for short ones.
-void SortPairs(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& keyTmp,
-               std::vector<int32_t>& itemTmp) {
-    if (n > 512) {
-        RadixSort(key, item, n, keyTmp, itemTmp);
-        return;
-    }
-    std::vector<std::pair<uint64_t, int32_t>> pairs(n);
-    for (size_t i = 0; i < n; ++i)
-        pairs[i] = {key[i], item[i]};
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < n; ++i) {
-        key[i] = pairs[i].first;
-        item[i] = pairs[i].second;
-    }
+    FlagSort(key, item, n, std::max(bits - 8, 0));
 }
 
 } // namespace
@@ -183,9 +197,7 @@ TRanking RankGroups(const TData& data) {
     par::ParallelFor(groups, threads, [&](size_t g) {
         const uint32_t from = r.Start[g], to = r.Start[g + 1];
         if (narrow) {
-            thread_local std::vector<uint64_t> keyTmp;
-            thread_local std::vector<int32_t> itemTmp;
-            SortPairs(keys.data() + from, r.Order.data() + from, to - from, keyTmp, itemTmp);
+            SortPairs(keys.data() + from, r.Order.data() + from, to - from);
             // Equal words: the same key and the same first bytes of the code; the whole codes
             // decide.
             for (uint32_t i = from; i < to;) {
