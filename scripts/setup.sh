@@ -11,6 +11,8 @@ packages+=(qt6-translations-l10n)
 packages+=(pkg-config libxlsxwriter-dev libzip-dev libxml2-dev)
 # Icon renderings, and the validators and package tools of the packaging tests.
 packages+=(librsvg2-bin desktop-file-utils appstream groff-base man-db dpkg-dev file lintian)
+# The display server of the start-up benchmark (bench/views/startup.sh).
+packages+=(xvfb)
 bash scripts/ensure_packages.sh "${packages[@]}"
 
 build_dir=${1:-build}

@@ -2,6 +2,7 @@
 //
 //   bench_konk [--budget SECONDS] [scale...]      defaults: 60 s; scales 0 1 10 100 500
 //   bench_konk [--budget SECONDS] --duel [k...]    defaults: k 1000 2000 ... 128000
+//   bench_konk --textbook [scale...]               defaults: scales 500 1000
 //
 // Scale 0 is the embedded dataset; the others are synthetic datasets of its shape.
 // --duel: two applicants with k applications each to one list push each other out of its
@@ -16,6 +17,9 @@
 // measurement at a smaller scale, growing with the cube of the scale (about what 1x to 10x
 // shows) or with the growth measured between two earlier scales.
 // Where both ran, the results are compared entry by entry.
+// --textbook: the datasets of "abitron-cli synth --scale N" (702 places whatever the scale),
+// the fast placement beside the textbook deferred acceptance (TextbookPlaces), runs taken in
+// turn; prints the medians, their ratio and how many applicants the two place differently.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -27,11 +31,14 @@
 #include <vector>
 
 #include "conf/catalogue.h"
+#include "conf/store.h"
 #include "data/lists.h"
 #include "data/loader.h"
 #include "data/model.h"
+#include "gen/generator.h"
 #include "konk/konk.h"
 #include "synth.h"
+#include "textbook.h"
 
 namespace {
 
@@ -238,19 +245,63 @@ void BenchDuel(int k, Growth& growth) {
                 note.c_str());
 }
 
+// The fast placement against the textbook one on the CLI's synthetic dataset of scale n.
+void BenchTextbook(int n) {
+    ConfTree = &Catalogue();
+    CreateLists();
+    {
+        const TGeneratedDataset data = Generate(n, kDatasetSeed);
+        LoadData(data.LinesA, data.LinesB);
+    }
+    std::printf("\nsynth --scale %d: %zu applicants, %zu applications\n", n, MA.size(), MB.size());
+    for (bool only : {true, false}) {
+        OnlyOrig = only;
+        std::vector<double> fast, textbook;
+        std::vector<int32_t> places;
+        TPlaceStats st;
+        for (int r = 0; r < 7; ++r) {
+            fast.push_back(Ms([&] {
+                ResetLists();
+                st = {};
+                PlaceAllFast(&st);
+            }));
+            textbook.push_back(Ms([&] { places = TextbookPlaces(); }));
+        }
+        std::sort(fast.begin(), fast.end());
+        std::sort(textbook.begin(), textbook.end());
+        size_t differ = 0;
+        for (size_t a = 0; a < MA.size(); ++a)
+            differ += MA[a].Place != places[a];
+        const double f = fast[fast.size() / 2], t = textbook[textbook.size() / 2];
+        std::printf("%-18s fast %8.2f ms  textbook %8.2f ms  ratio %.2fx  (%zu applicants placed "
+                    "otherwise; %.0f passes, %.0f displacements, %.0f steps)\n",
+                    only ? "originals" : "originals+copies", f, t, f / std::max(t, 1e-3), differ,
+                    double(st.Passes), double(st.Displacements), double(st.Steps));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<int> scales;
-    bool duel = false;
+    bool duel = false, textbook = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc)
             BudgetMs = std::atof(argv[++i]) * 1000;
         else if (std::strcmp(argv[i], "--duel") == 0)
             duel = true;
+        else if (std::strcmp(argv[i], "--textbook") == 0)
+            textbook = true;
         else
             scales.push_back(std::max(0, std::atoi(argv[i])));
+    }
+    if (textbook) {
+        if (scales.empty())
+            scales = {500, 1000};
+        for (int n : scales)
+            BenchTextbook(std::max(1, n));
+        return 0;
     }
     std::printf("%-30s %6s %18s %10s %10s  %s\n", "run", "scale", "literal ms", "fast ms", "ratio",
                 "");

@@ -77,10 +77,10 @@ int WriteExplain(const TArgs& args, TCsvOut& out, std::FILE* err) {
     }
     out.Header("abit,regnom,list,code,prior,takes_part,position,plan,count,verdict,edge_regnom,"
                "edge_sumbal,edge_profbal,margin,decided_by,needed_sumbal");
-    ApplyMode(args.Mode);
     const std::vector<uint16_t> maxSumBal = CatalogueMaxSumBal();
-    for (int32_t abit : abits)
-        for (const TExplainRow& r : ExplainAfterRun(abit, args.Mode, maxSumBal))
+    for (const std::vector<TExplainRow>& rows :
+         ExplainApplicants(abits, args.Mode, maxSumBal, false))
+        for (const TExplainRow& r : rows)
             WriteRow(out, r);
     return 0;
 }

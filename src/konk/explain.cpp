@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "conf/names.h"
@@ -51,10 +52,12 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     const uint32_t n = l.InUse();
     r.Count = n;
     int64_t above = 0;
+    const TRankKey key = RankKey(i);
     for (uint32_t j = 0; j < n; ++j) {
-        if (l.Items[j] == i)
+        const int32_t e = l.Items[j];
+        if (e == i)
             r.Position = j + 1;
-        else if (ValidApp(l.Items[j]) && RanksBelow(i, l.Items[j]))
+        else if (ValidApp(e) && key < RankKeyOf(MB[e], MA[MB[e].Abit]))
             ++above;
     }
     r.Standing = above + 1;
@@ -171,28 +174,114 @@ std::vector<uint16_t> CatalogueMaxSumBal() {
     return max;
 }
 
-std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
-                                         const std::vector<uint16_t>& maxSumBal) {
+namespace {
+
+constexpr size_t kSharedCheckpoints = 32;
+
+// ListAll for the lists marked in wanted only: the same entries in the same order.
+void ListSome(const std::vector<char>& wanted) {
+    for (size_t i = 0; i < MB.size(); ++i) {
+        const TMB& b = MB[i];
+        if (b.Spec < 0 || static_cast<size_t>(b.Spec) >= MC.size() || !wanted[b.Spec] ||
+            !ValidApp(static_cast<int32_t>(i)))
+            continue;
+        MA[b.Abit].Place = b.Spec;
+        TMC& l = MC[b.Spec];
+        ++l.Count;
+        l.Items.resize(l.Count);
+        l.Items[l.Count - 1] = static_cast<int32_t>(i);
+    }
+}
+
+// Every row's search needs a run of the mode again only for applications of failing rows.
+bool NeedsSearch(const TExplainRow& r) {
+    return !r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal;
+}
+
+std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     std::vector<TExplainRow> rows;
     for (size_t i = 0; i < MB.size(); ++i)
         if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i)))
             rows.push_back(Row(static_cast<int32_t>(i), mode, maxSumBal));
-    bool search = false;
-    for (const TExplainRow& r : rows)
-        search = search || (!r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal);
-    if (!search)
-        return rows;
-    TNeededSearch needed(mode);
+    return rows;
+}
+
+void Search(std::vector<TExplainRow>& rows, TNeededSearch& needed) {
     for (TExplainRow& r : rows)
         if (!r.Pass && r.List >= 0)
             r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
+}
+
+} // namespace
+
+std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
+                                         const std::vector<uint16_t>& maxSumBal) {
+    std::vector<TExplainRow> rows = RowsOf(abit, mode, maxSumBal);
+    std::vector<int32_t> watch;
+    for (const TExplainRow& r : rows)
+        if (NeedsSearch(r))
+            watch.push_back(r.App);
+    if (watch.empty())
+        return rows;
+    TNeededSearch needed(mode, nullptr, watch);
+    Search(rows, needed);
     return rows;
+}
+
+std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_t>& abits,
+                                                        TMode mode,
+                                                        const std::vector<uint16_t>& maxSumBal,
+                                                        bool sortAll) {
+    std::vector<std::vector<TExplainRow>> all;
+    const TModeFlags flags = ModeFlags(mode);
+    std::vector<int32_t> watch;
+    if (flags.Placement)
+        for (size_t i = 0; i < MB.size(); ++i)
+            if (std::find(abits.begin(), abits.end(), MB[i].Abit) != abits.end() &&
+                TakesPart(static_cast<int32_t>(i), mode))
+                watch.push_back(static_cast<int32_t>(i));
+    // A checkpoint holds about a byte per application: for many applications at once each
+    // applicant's search keeps its own.
+    if (!flags.Placement && !sortAll) {
+        // The rows read their own lists only.
+        OnlyOrig = flags.OnlyOrig;
+        AllApps = flags.AllApps;
+        ResetLists();
+        std::vector<char> theirs(MC.size(), 0);
+        for (const TMB& b : MB)
+            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() &&
+                std::find(abits.begin(), abits.end(), b.Abit) != abits.end())
+                theirs[b.Spec] = 1;
+        ListSome(theirs);
+        for (size_t k = 0; k < MC.size(); ++k)
+            if (theirs[k])
+                SortListFast(static_cast<int>(k));
+    } else if (!flags.Placement || watch.size() > kSharedCheckpoints) {
+        ApplyMode(mode);
+    }
+    if (!flags.Placement || watch.size() > kSharedCheckpoints) {
+        for (int32_t abit : abits)
+            all.push_back(ExplainAfterRun(abit, mode, maxSumBal));
+        return all;
+    }
+    // The placement is run once, keeping a checkpoint at the first trial of every
+    // application of theirs, which each search then runs again from.
+    OnlyOrig = flags.OnlyOrig;
+    AllApps = flags.AllApps;
+    auto probe = std::make_unique<TPlaceProbe>(watch);
+    SortAllFast();
+    TNeededSearch needed(mode, std::move(probe), watch);
+    for (int32_t abit : abits) {
+        all.push_back(RowsOf(abit, mode, maxSumBal));
+        Search(all.back(), needed);
+    }
+    return all;
 }
 
 std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
                                           const std::vector<uint16_t>& maxSumBal) {
-    ApplyMode(mode);
-    return ExplainAfterRun(abit, mode, maxSumBal);
+    std::vector<std::vector<TExplainRow>> all = ExplainApplicants({abit}, mode, maxSumBal);
+    return all.empty() ? std::vector<TExplainRow>{} : std::move(all.front());
 }
 
 std::vector<TExplainRow> ExplainApplicantOnCopy(int32_t abit, TMode mode,

@@ -92,7 +92,15 @@ std::vector<uint16_t> CatalogueMaxSumBal();
 std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
                                          const std::vector<uint16_t>& maxSumBal);
 
-// ApplyMode, then ExplainAfterRun: the arrays are left as the run of mode leaves them.
+// ApplyMode, then ExplainAfterRun for each of abits, in their order, with one run of the mode
+// for all: the arrays are left as the run of mode leaves them, except that without sortAll
+// the listing fills and sorts only the lists these applicants apply to.
+std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_t>& abits,
+                                                        TMode mode,
+                                                        const std::vector<uint16_t>& maxSumBal,
+                                                        bool sortAll = true);
+
+// ExplainApplicants for one applicant.
 std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
                                           const std::vector<uint16_t>& maxSumBal);
 

@@ -23,26 +23,35 @@
 // The tie part does not follow this order: at a total where i merely equals the lowest entry
 // it passes while outside the list, yet one point more may let it in, push that entry into a
 // chain of displacements that ends with a stronger entry taking i's place. So the strict
-// boundary is found by galloping and bisection, and the totals below it at which some other
-// application of s has exactly i's key are tried one by one; these are few.
+// boundary is found first, and the totals below it at which some other application of s has
+// exactly i's key are tried one by one; these are few.
+//
+// How the placement finds the strict boundary without a run per total. Let m0 be the lowest
+// entry of s when i is first tried (the same at every total). At a key K no above m0 (s full),
+// i is refused and the run is the one at hand. Above it, i enters s at that moment, displacing
+// the same entry, and the run goes on exactly as the run in which i ranks above everyone in s
+// ("pinned") until a newcomer x meets i as the lowest entry of s and outranks it: i is then
+// out for good. In the pinned run i is never the lowest (unless alone), so the lowest entry
+// but i, o, is what each newcomer meets. At key K, i is the lowest at that trial when (K, i's
+// slot) is below (key of o, o's slot) (or i is alone), and it is put out when moreover x's key
+// is above K. So one pinned run, made again from the moment i is first tried, gives the trials
+// of s after it; K passes strictly exactly when it is above m0 and no trial puts it out, and
+// the least such total is found by bisection over them (each trial puts out the keys below a
+// bound, so the totals that pass are those from some total up). Only a tie then needs a run of
+// its own, again from that moment.
 #include "konk/explain_search.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "data/model.h"
 #include "konk/explain.h"
 #include "konk/konk.h"
 #include "konk/mode.h"
-#include "konk/passing_edge.h"
 
 namespace {
-
-// The fill of a run without the sort: the sort only orders the entries, and the outcome below
-// does not depend on their order.
-void Fill(TMode mode) {
-    FillMode(mode);
-}
 
 // The ranking key without the total: what another application must share with i to tie it at
 // some total.
@@ -57,33 +66,58 @@ bool Valid(int32_t i) {
            static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
+// Application i's key at another total.
+TRankKey KeyAt(int32_t i, uint16_t total) {
+    const uint16_t present = MB[i].SumBal;
+    MB[i].SumBal = total;
+    const TRankKey key = RankKey(i);
+    MB[i].SumBal = present;
+    return key;
+}
+
 } // namespace
 
-TNeededSearch::TNeededSearch(TMode mode) : Mode_(mode) {
+TNeededSearch::TNeededSearch(TMode mode, std::unique_ptr<TPlaceProbe> probe,
+                             std::vector<int32_t> watched)
+    : Mode_(mode), Probe_(std::move(probe)), Watched_(std::move(watched)) {
+    // The listing is never run again, so only a placement's lists are kept.
+    if (!ModeFlags(mode).Placement)
+        return;
     Count_.reserve(MC.size());
     Items_.reserve(MC.size());
     for (const TMC& l : MC) {
         Count_.push_back(l.Count);
         Items_.push_back(l.Items);
     }
-    Place_.reserve(MA.size());
-    for (const TMA& a : MA)
-        Place_.push_back(a.Place);
 }
 
+TNeededSearch::~TNeededSearch() = default;
+
 void TNeededSearch::PutBack() {
+    if (!Changed_)
+        return;
+    if (Probe_)
+        Probe_->PutBack();
     for (size_t k = 0; k < MC.size(); ++k) {
         MC[k].Count = Count_[k];
         MC[k].Items = Items_[k];
     }
-    for (size_t a = 0; a < MA.size(); ++a)
-        MA[a].Place = Place_[a];
+    Changed_ = false;
 }
 
-TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool rerun) {
+TPlaceProbe& TNeededSearch::Probe(int32_t app) {
+    const bool watched = std::find(Watched_.begin(), Watched_.end(), app) != Watched_.end();
+    if (!Probe_ || !watched) {
+        if (!watched)
+            Watched_.push_back(app);
+        Probe_ = std::make_unique<TPlaceProbe>(Watched_);
+        Changed_ = true; // the lists in fill order
+    }
+    return *Probe_;
+}
+
+TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
     MB[app].SumBal = total;
-    if (rerun && Mode_ != TMode::Konk)
-        Fill(Mode_);
     const TMC& l = MC[MB[app].Spec];
     TOutcome o;
     if (l.Plan == 0)
@@ -113,59 +147,108 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total, bool reru
     return o;
 }
 
+std::optional<TRankKey> TNeededSearch::Bar(int32_t app) const {
+    const TMC& l = MC[MB[app].Spec];
+    std::vector<TRankKey> keys;
+    const uint32_t n = l.InUse();
+    keys.reserve(n);
+    for (uint32_t j = 0; j < n; ++j) {
+        const int32_t e = l.Items[j];
+        if (e != app && Valid(e))
+            keys.push_back(RankKeyOf(MB[e], MA[MB[e].Abit]));
+    }
+    if (keys.size() < l.Plan)
+        return std::nullopt;
+    std::nth_element(keys.begin(), keys.begin() + (l.Plan - 1), keys.end(), std::greater<>());
+    return keys[l.Plan - 1];
+}
+
+TNeededSearch::TOutcome TNeededSearch::Rerun(int32_t app, uint16_t total) {
+    TPlaceProbe& probe = Probe(app);
+    const uint16_t present = MB[app].SumBal;
+    MB[app].SumBal = total;
+    probe.RunFrom(app);
+    Changed_ = true;
+    const TOutcome o = At(app, total);
+    probe.PutBack();
+    MB[app].SumBal = present;
+    return o;
+}
+
+const TListTrial* TNeededSearch::PutOut(TRankKey key) const {
+    for (const TListTrial& t : Trials_) {
+        const bool lowest =
+            !t.HasLowest || key < t.Lowest || (key == t.Lowest && Slot_ < t.LowestSlot);
+        if (lowest && key < t.Key)
+            return &t;
+    }
+    return nullptr;
+}
+
+int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
+    const uint16_t present = MB[app].SumBal;
+    Trials_.clear();
+    TPlaceProbe& probe = Probe(app);
+    const TPlaceProbe::TFirstTrial first = probe.FirstTrial(app);
+    const auto enters = [&](uint16_t v) { return !first.Full || first.Lowest < KeyAt(app, v); };
+    if (!enters(maxSum))
+        return maxSum + 1;
+    // A trial by an application not above the floor puts out no key that could pass: none
+    // not above the lowest entry at the first trial, nor at the least total asked about.
+    TRankKey floor = KeyAt(app, static_cast<uint16_t>(present + 1));
+    if (first.Full)
+        floor = std::max(floor, first.Lowest);
+    probe.RunPinned(app, floor, Trials_, Slot_);
+    probe.PutBack();
+    Changed_ = true;
+    const auto passes = [&](int32_t v) {
+        const uint16_t total = static_cast<uint16_t>(v);
+        return enters(total) && !PutOut(KeyAt(app, total));
+    };
+    if (!passes(maxSum))
+        return maxSum + 1;
+    int32_t lo = present, hi = maxSum; // lo does not pass, hi does
+    while (hi - lo > 1) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        (passes(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_t* failsAgainTo) {
     if (failsAgainTo)
         *failsAgainTo = -1;
+
     const uint16_t present = MB[app].SumBal;
     const int32_t s = MB[app].Spec;
     if (present >= maxSum || s < 0 || static_cast<size_t>(s) >= MC.size() || MC[s].Plan == 0)
         return -1;
+    // Whether the lists depend on app's total at all: never in the listing, nor in a
+    // placement that does not try it.
+    const bool placement = ModeFlags(Mode_).Placement;
+    const TPlaceProbe::TFirstTrial first =
+        placement && takesPart ? Probe(app).FirstTrial(app) : TPlaceProbe::TFirstTrial{};
+    const bool tried = first.Tried;
+    PutBack(); // the lists of the run at hand, which the outcomes without a run count on
 
-    // A first guess from the run at hand: one point above the deciding entry's total, or that
-    // total itself when the rest of the key already ranks above it. The boundary rarely moves
-    // far from it.
-    int32_t guess = present + 1;
-    const TMC& l0 = MC[s];
-    if (const TPlanEdge edge = PlanEdge(l0); edge.Full && edge.App >= 0) {
-        const int32_t e = edge.App;
-        const std::array<uint32_t, 5> mine = Rest(app), theirs = Rest(e);
-        if (mine[0] != theirs[0])
-            guess = mine[0] < theirs[0] ? maxSum : present + 1; // the total cannot decide
-        else
-            guess = MB[e].SumBal + (mine > theirs ? 0 : 1);
-    }
-    guess = std::clamp<int32_t>(guess, present + 1, maxSum);
-
-    // The strict boundary: lo never passes strictly, hi does (maxSum + 1: no total does).
-    int32_t lo = present, hi = maxSum + 1;
-    if (At(app, static_cast<uint16_t>(guess), takesPart).Strict) {
-        hi = guess;
-        for (int32_t step = 1; hi - step > lo; step *= 2) {
-            const int32_t v = hi - step;
-            if (!At(app, static_cast<uint16_t>(v), takesPart).Strict) {
-                lo = v;
-                break;
-            }
-            hi = v;
+    if (!tried) {
+        // The lists stay as they are. With o the Plan-th of the other entries from the top,
+        // app passes strictly when it ranks above o, and at all when not below it.
+        const std::optional<TRankKey> bar = Bar(app);
+        const auto passes = [&](int32_t v) {
+            return !bar || !(KeyAt(app, static_cast<uint16_t>(v)) < *bar);
+        };
+        if (!passes(maxSum))
+            return -1;
+        int32_t lo = present, hi = maxSum; // lo does not pass, hi does
+        while (hi - lo > 1) {
+            const int32_t mid = lo + (hi - lo) / 2;
+            (passes(mid) ? hi : lo) = mid;
         }
-    } else {
-        lo = guess;
-        for (int32_t step = 1; lo < maxSum; step *= 2) {
-            const int32_t v = std::min<int32_t>(lo + step, maxSum);
-            if (At(app, static_cast<uint16_t>(v), takesPart).Strict) {
-                hi = v;
-                break;
-            }
-            lo = v;
-        }
+        return hi;
     }
-    while (hi <= maxSum && hi - lo > 1) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        if (At(app, static_cast<uint16_t>(mid), takesPart).Strict)
-            hi = mid;
-        else
-            lo = mid;
-    }
+    const int32_t hi = StrictBoundary(app, maxSum);
+    PutBack();
 
     // Totals below it at which another application that may stand in the list shares app's
     // whole key.
@@ -180,9 +263,23 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());
     int32_t found = hi <= maxSum ? hi : -1;
+    // A tie: refused at its first trial, app leaves the run as it is; put out at a trial, it
+    // leaves its list with a lowest entry above its key unless another entry has that very
+    // key, and the lowest only rises from then on, so then no entry is left to tie with.
+    const auto tiePasses = [&](int32_t v) {
+        const uint16_t total = static_cast<uint16_t>(v);
+        const TRankKey key = KeyAt(app, total);
+        const bool enters = !first.Full || first.Lowest < key;
+        const TListTrial* out = enters ? PutOut(key) : nullptr;
+        if (out && !(out->HasLowest && out->Lowest == key))
+            return false;
+        const TOutcome o = enters ? Rerun(app, total) : At(app, total);
+        PutBack();
+        return o.Pass();
+    };
     size_t k = 0;
     for (; k < ties.size(); ++k)
-        if (At(app, static_cast<uint16_t>(ties[k]), takesPart).Pass()) {
+        if (tiePasses(ties[k])) {
             found = ties[k];
             break;
         }
@@ -191,7 +288,7 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_
     if (failsAgainTo && k < ties.size()) {
         int32_t next = hi;
         for (++k; k < ties.size(); ++k)
-            if (At(app, static_cast<uint16_t>(ties[k]), takesPart).Pass()) {
+            if (tiePasses(ties[k])) {
                 next = ties[k];
                 break;
             }

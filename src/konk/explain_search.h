@@ -1,15 +1,22 @@
 #pragma once
 // The search for the least total that makes a failing row pass, over repeated runs of a mode.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "konk/mode.h"
+#include "konk/place_probe.h"
 
 class TNeededSearch final {
 public:
-    // Keeps the lists and places that MA, MB, MC hold now: a run of mode at the present
-    // totals, which every search starts from and returns to.
-    explicit TNeededSearch(TMode mode);
+    // Keeps the lists that MC holds now, with the places of MA: a run of mode at the present
+    // totals, which every search starts from and returns to. probe: a placement of the same
+    // run that watched the applications asked about; without one, a placement mode makes its
+    // own when first needed.
+    explicit TNeededSearch(TMode mode, std::unique_ptr<TPlaceProbe> probe = nullptr,
+                           std::vector<int32_t> watched = {});
+    ~TNeededSearch();
 
     // The least total above MB[app].SumBal, up to maxSum, at which app's row passes; -1 when
     // none does. takesPart: whether the run considers app at all; when it does not, the lists
@@ -25,11 +32,29 @@ private:
         bool Tie = false;    // passes only by such an equal key
         bool Pass() const { return Strict || Tie; }
     };
-    TOutcome At(int32_t app, uint16_t total, bool rerun);
+    // On lists that do not depend on app's total: the key of the entry other than app that
+    // stands Plan-th from the top; none when fewer others stand in the list.
+    std::optional<TRankKey> Bar(int32_t app) const;
+    // The outcome at total, on the lists MC holds.
+    TOutcome At(int32_t app, uint16_t total);
+    // The least total above present at which a tried application passes strictly;
+    // maxSum + 1 when none does.
+    int32_t StrictBoundary(int32_t app, uint16_t maxSum);
+    // The first trial of the last pinned run at which app, at key, is put out of its list;
+    // nullptr when none is.
+    const TListTrial* PutOut(TRankKey key) const;
+    // The outcome at total after the placement is run again at it.
+    TOutcome Rerun(int32_t app, uint16_t total);
+    TPlaceProbe& Probe(int32_t app);
     void PutBack();
 
     TMode Mode_;
     std::vector<uint32_t> Count_;
     std::vector<std::vector<int32_t>> Items_;
-    std::vector<int32_t> Place_;
+    std::unique_ptr<TPlaceProbe> Probe_;
+    std::vector<int32_t> Watched_;
+    bool Changed_ = false; // the lists are not those kept
+    // The trials of the last pinned run (StrictBoundary), and the slot app took.
+    std::vector<TListTrial> Trials_;
+    uint32_t Slot_ = 0;
 };

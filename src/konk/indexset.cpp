@@ -1,5 +1,6 @@
 #include "konk/indexset.h"
 
+#include <algorithm>
 #include <bit>
 
 TIndexSet::TIndexSet(size_t n) {
@@ -56,4 +57,23 @@ size_t TIndexSet::Next(size_t i) const {
         pos = (pos << 6) | static_cast<size_t>(std::countr_zero(Levels_[h][pos]));
     }
     return pos;
+}
+
+void TIndexSet::Summarise() {
+    for (size_t h = 1; h < Levels_.size(); ++h) {
+        std::vector<uint64_t>& up = Levels_[h];
+        const std::vector<uint64_t>& down = Levels_[h - 1];
+        std::fill(up.begin(), up.end(), 0);
+        for (size_t w = 0; w < down.size(); ++w)
+            if (down[w] != 0)
+                up[w >> 6] |= static_cast<uint64_t>(1) << (w & 63);
+    }
+}
+
+void TIndexSet::EraseAll(const TIndexSet& o) {
+    std::vector<uint64_t>& words = Levels_[0];
+    const std::vector<uint64_t>& gone = o.Levels_[0];
+    for (size_t w = 0; w < words.size(); ++w)
+        words[w] &= ~gone[w];
+    Summarise();
 }

@@ -18,6 +18,16 @@ struct TRankKey {
 
 // Key of application i (index into MB; its Abit must index MA).
 TRankKey RankKey(int32_t i);
+// The key of an application b of applicant a. "Вне конкурса" and "Без экзаменов" outrank
+// everything, then the total; "Преимущество" only decides between equal totals.
+template <typename TB, typename TA> inline TRankKey RankKeyOf(const TB& b, const TA& a) {
+    const uint64_t k1 = a.Lgota >= 2 ? a.Lgota : 0;
+    const uint64_t k2 = a.Lgota == 1 ? 1 : 0;
+    TRankKey key;
+    key.Hi = k1 << 33 | static_cast<uint64_t>(b.SumBal) << 17 | k2 << 16 | b.ProfBal;
+    key.Lo = static_cast<uint32_t>(a.AttBal) << 16 | b.Prior;
+    return key;
+}
 // The keys of the n applications items[0..n), into keys[0..n).
 void RankKeys(const int32_t* items, size_t n, TRankKey* keys);
 

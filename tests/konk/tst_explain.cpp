@@ -6,6 +6,7 @@
 #include "data/lists.h"
 #include "data/loader.h"
 #include "konk/explain.h"
+#include "konk/place_probe.h"
 #include "support/random_dataset.h"
 #include "support/small_dataset.h"
 #include "support/state_dump.h"
@@ -70,6 +71,8 @@ private slots:
     void edgeEntryIsTheApplicationItself();
     void tieBelowTheBoundaryIsFound();
     void neededMatchesScanOnRandomDatasets();
+    void neededMatchesScanOnDuels();
+    void runFromCheckpointMatchesWholeRun();
     void rowsAgreeWithTheLists();
     void onCopyLeavesEverythingAsItWas();
     void afterRunLeavesTheRun();
@@ -327,6 +330,84 @@ void TestExplain::neededMatchesScanOnRandomDatasets() {
     }
     qInfo("%d searches, %d totals found, %d of them ties below a fail", searched, found, ties);
     QVERIFY(found > 100);
+}
+
+// Restarts of the passes and one applicant's many applications to one list: the search runs
+// the placement again from the middle of a pass.
+void TestExplain::neededMatchesScanOnDuels() {
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        fx::DuelDataset(seed, 4 + int(seed % 5));
+        // The duelists' totals are 0; the holders' stay out of reach.
+        const uint16_t maxSum = 3;
+        for (TMode mode : {TMode::PrikazOr, TMode::PrikazKop})
+            for (size_t i = 0; i < MB.size(); ++i) {
+                const int32_t app = int32_t(i);
+                const int32_t fast = NeededSumBal(app, mode, maxSum);
+                QCOMPARE(fast, NeededSumBalByScan(app, mode, maxSum));
+                found += fast >= 0;
+            }
+    }
+    qInfo("%d totals found", found);
+    QVERIFY(found > 20);
+}
+
+// A placement made again from an application's first trial at another total gives the lists
+// and places of a whole run at that total; after PutBack the first run's are back.
+void TestExplain::runFromCheckpointMatchesWholeRun() {
+    auto take = [] {
+        std::vector<std::vector<int32_t>> lists;
+        for (const TMC& l : MC)
+            lists.emplace_back(l.Items.begin(), l.Items.begin() + l.Count);
+        std::vector<int32_t> places;
+        for (const TMA& a : MA)
+            places.push_back(a.Place);
+        return std::pair{lists, places};
+    };
+    auto put = [](const std::pair<std::vector<std::vector<int32_t>>, std::vector<int32_t>>& st) {
+        for (size_t k = 0; k < MC.size(); ++k) {
+            MC[k].Items.assign(MC[k].Plan, -1);
+            std::copy(st.first[k].begin(), st.first[k].end(), MC[k].Items.begin());
+            MC[k].Count = uint32_t(st.first[k].size());
+        }
+        for (size_t a = 0; a < MA.size(); ++a)
+            MA[a].Place = st.second[a];
+    };
+    int compared = 0;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        if (seed % 4 == 0)
+            fx::DuelDataset(seed, 3 + int(seed % 4));
+        else
+            fx::RandomDataset(seed);
+        OnlyOrig = seed % 3 == 0;
+        std::vector<int32_t> all(MB.size());
+        for (size_t i = 0; i < MB.size(); ++i)
+            all[i] = int32_t(i);
+        TPlaceProbe probe(all);
+        const auto first = take();
+        for (size_t i = 0; i < MB.size(); i += 1 + seed % 2) {
+            const int32_t app = int32_t(i);
+            if (!probe.FirstTrial(app).Tried)
+                continue;
+            const uint16_t present = MB[app].SumBal;
+            for (int total : {0, present + 1, present + 20, 400}) {
+                MB[app].SumBal = uint16_t(total);
+                ResetLists();
+                PlaceAllFast();
+                const auto whole = take();
+                put(first); // the first run's lists, where RunFrom starts from
+                probe.RunFrom(app);
+                QVERIFY2(
+                    take() == whole,
+                    qPrintable(QString("seed %1 app %2 total %3").arg(seed).arg(app).arg(total)));
+                ++compared;
+                probe.PutBack();
+                QVERIFY(take() == first);
+            }
+            MB[app].SumBal = present;
+        }
+    }
+    QVERIFY(compared > 1000);
 }
 
 void TestExplain::rowsAgreeWithTheLists() {

@@ -33,6 +33,7 @@ done
 expected=(
     ./usr/bin/abitron
     ./usr/bin/abitron-cli
+    ./usr/lib/abitron/abitron-charts.so
     ./usr/share/applications/ru.palvis.abitron.desktop
     ./usr/share/bash-completion/completions/abitron-cli
     ./usr/share/doc/abitron/changelog.gz

@@ -14,6 +14,7 @@ fail() { echo "FAIL: $*"; ok=1; }
 expected=(
     bin/abitron
     bin/abitron-cli
+    lib/abitron/abitron-charts.so
     share/applications/ru.palvis.abitron.desktop
     share/bash-completion/completions/abitron-cli
     share/doc/abitron/changelog.gz

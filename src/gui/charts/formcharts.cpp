@@ -35,6 +35,12 @@ TFormCharts* FormCharts = nullptr;
 
 namespace {
 
+// Linked into a program, or loaded as the module, the window makes itself known.
+const bool kRegistered = [] {
+    RegisterCharts([](QWidget* parent) -> TChartsWindow* { return new TFormCharts(parent); });
+    return true;
+}();
+
 constexpr int kWidth = 960;
 constexpr int kHeight = 800;
 
@@ -66,6 +72,7 @@ QLabel* MakeCaption(QWidget* parent, const char* name) {
 
 TFormCharts::TFormCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
     FormCharts = this;
+    ChartsWindow = this;
     setObjectName("FormCharts");
     setWindowTitle(Tr("Графики"));
     setFont(ProgramFont());
@@ -100,6 +107,8 @@ TFormCharts::TFormCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
 TFormCharts::~TFormCharts() {
     if (FormCharts == this)
         FormCharts = nullptr;
+    if (ChartsWindow == this)
+        ChartsWindow = nullptr;
 }
 
 void TFormCharts::BuildDemandPage() {

@@ -2,6 +2,7 @@
 // TFormCharts: the non-modal window "Графики" with two pages, the demand of each specialty and the
 // totals of one specialty, drawn from the figures of the core. It follows the data: the main
 // window tells it what the lists on screen hold after every registration, run or new data.
+#include "gui/charts/chartswindow.h"
 #include "konk/figures.h"
 #include "konk/mode.h"
 
@@ -21,7 +22,7 @@ class QTabWidget;
 class TDemandChart;
 class TTotalsChart;
 
-class TFormCharts final : public QWidget {
+class TFormCharts final : public QWidget, public TChartsWindow {
     Q_OBJECT
 public:
     explicit TFormCharts(QWidget* parent = nullptr);
@@ -30,12 +31,13 @@ public:
     // The lists on screen hold the run of that mode, or no run (before the first, after a
     // registration, with new data). Redraws at once while the window is shown, else when it
     // is shown next.
-    void Follow(std::optional<TMode> run);
+    void Follow(std::optional<TMode> run) override;
     // Both pages drawn again from MA, MB and MC.
     void Redraw();
     // Shows the window in front, drawn afresh when the data changed while it was hidden: drawn
     // before it is shown, the charts are laid out once, not once more for every change.
-    void Open();
+    void Open() override;
+    QWidget* Widget() override { return this; }
 
     // The specialty of the page "Баллы" (index into MC), as the user chooses it: it is kept
     // when the data change.

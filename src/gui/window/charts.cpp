@@ -2,19 +2,27 @@
 // lists on screen hold whenever the data or the lists change.
 #include "gui/window/unitmain.h"
 
-#include "gui/charts/formcharts.h"
+#include "gui/charts/chartswindow.h"
+#include "gui/widgets/dialogs.h"
 #include "gui/widgets/remembered.h"
+#include "text/cp1251.h"
 
 void TFormMain::mChartsClick(QObject*) {
-    if (!FormCharts) {
-        new TFormCharts(this);
-        remembered::KeepPlace(FormCharts, "charts");
+    if (!ChartsWindow) {
+        std::string error;
+        const TMakeCharts make = ChartsMaker(error);
+        if (!make) {
+            // A broken installation: the rest of the program goes on without the window.
+            ShowMessage(cp::FromUtf8("Окно «Графики» не открывается: " + error));
+            return;
+        }
+        remembered::KeepPlace(make(this)->Widget(), "charts");
     }
-    FormCharts->Follow(RunOnScreen_);
-    FormCharts->Open();
+    ChartsWindow->Follow(RunOnScreen_);
+    ChartsWindow->Open();
 }
 
 void TFormMain::RedrawCharts() {
-    if (FormCharts)
-        FormCharts->Follow(RunOnScreen_);
+    if (ChartsWindow)
+        ChartsWindow->Follow(RunOnScreen_);
 }

@@ -1,0 +1,160 @@
+// Checkpoints of a fast placement and runs again from them.
+//
+// A checkpoint is a copy of the engine just before the trial, with the lists as they stood;
+// the places are not copied (there are as many as applicants) but put back through the log of
+// every change the first run made after the checkpoint, and that of the run made again.
+#include "konk/place_probe.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/model.h"
+#include "konk/place_engine.h"
+
+class TPlaceProbe::TImpl {
+public:
+    virtual ~TImpl() = default;
+    virtual TFirstTrial FirstTrial(int32_t app) const = 0;
+    // pinned: with a floor, the trials and the slot; else nullptr.
+    virtual void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
+                         uint32_t* pinnedSlot) = 0;
+    virtual void PutBack() = 0;
+};
+
+namespace {
+
+struct TListState {
+    uint32_t Count = 0;
+    std::vector<int32_t> Items;
+};
+
+std::vector<TListState> TakeLists() {
+    std::vector<TListState> lists;
+    lists.reserve(MC.size());
+    for (const TMC& l : MC)
+        lists.push_back({l.Count, l.Items});
+    return lists;
+}
+
+void SetLists(const std::vector<TListState>& lists) {
+    for (size_t k = 0; k < MC.size(); ++k) {
+        MC[k].Count = lists[k].Count;
+        MC[k].Items = lists[k].Items;
+    }
+}
+
+template <bool InMb> class TProbe final : public TPlaceProbe::TImpl {
+    using TEngine = place::TPlacement<InMb>;
+    struct TCheckpoint {
+        int32_t App;
+        TEngine Engine;
+        int Pass;
+        size_t At;
+        size_t LogAt; // changes of places the first run had made by then
+        std::vector<TListState> Lists;
+        TPlaceProbe::TFirstTrial Trial;
+    };
+
+public:
+    explicit TProbe(std::vector<int32_t> watch) : Watch_(std::move(watch)) {
+        std::sort(Watch_.begin(), Watch_.end());
+        Watch_.erase(std::unique(Watch_.begin(), Watch_.end()), Watch_.end());
+        TEngine engine;
+        engine.LogPlaces(&Log_);
+        engine.Watch(&Watch_, [this](TEngine& e, int p, size_t i) {
+            const int k = MB[i].Spec;
+            TPlaceProbe::TFirstTrial trial{true, e.Full(k), {}};
+            if (trial.Full)
+                trial.Lowest = e.Lowest(k);
+            Checkpoints_.push_back(
+                {static_cast<int32_t>(i), e, p, i, Log_.size(), TakeLists(), trial});
+            TEngine& copy = Checkpoints_.back().Engine;
+            copy.Requeue(p, i);
+            copy.Watch(nullptr, [](TEngine&, int, size_t) {});
+            copy.LogPlaces(nullptr);
+        });
+        TPlaceStats stats;
+        engine.Run(stats);
+        Final_ = TakeLists();
+    }
+
+    TPlaceProbe::TFirstTrial FirstTrial(int32_t app) const override {
+        const TCheckpoint* c = Find(app);
+        return c ? c->Trial : TPlaceProbe::TFirstTrial{};
+    }
+
+    void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
+                 uint32_t* pinnedSlot) override {
+        PutBack();
+        const TCheckpoint* c = Find(app);
+        if (!c)
+            return; // never tried: every total gives the first run
+        for (size_t j = Log_.size(); j-- > c->LogAt;)
+            MA[Log_[j].Abit].Place = Log_[j].Old;
+        SetLists(c->Lists);
+        Current_ = c;
+        TEngine engine = c->Engine;
+        ProbeLog_.clear();
+        engine.LogPlaces(&ProbeLog_);
+        if (floor)
+            engine.Pin(app, *floor, trials, pinnedSlot);
+        TPlaceStats stats;
+        engine.Run(stats, c->Pass, c->At, true);
+    }
+
+    void PutBack() override {
+        if (!Current_)
+            return;
+        for (size_t j = ProbeLog_.size(); j-- > 0;)
+            MA[ProbeLog_[j].Abit].Place = ProbeLog_[j].Old;
+        for (size_t j = Current_->LogAt; j < Log_.size(); ++j)
+            MA[Log_[j].Abit].Place = Log_[j].New;
+        SetLists(Final_);
+        ProbeLog_.clear();
+        Current_ = nullptr;
+    }
+
+private:
+    const TCheckpoint* Find(int32_t app) const {
+        for (const TCheckpoint& c : Checkpoints_)
+            if (c.App == app)
+                return &c;
+        return nullptr;
+    }
+
+    std::vector<int32_t> Watch_;
+    std::vector<TCheckpoint> Checkpoints_;
+    std::vector<place::TPlaceWrite> Log_; // the first run's changes of places
+    std::vector<TListState> Final_;       // the first run's lists
+    std::vector<place::TPlaceWrite> ProbeLog_;
+    const TCheckpoint* Current_ = nullptr; // the run made again that the arrays hold
+};
+
+} // namespace
+
+TPlaceProbe::TPlaceProbe(const std::vector<int32_t>& watch) {
+    ResetLists();
+    if (place::InApplicantOrder())
+        Impl_ = std::make_unique<TProbe<true>>(watch);
+    else
+        Impl_ = std::make_unique<TProbe<false>>(watch);
+}
+
+TPlaceProbe::~TPlaceProbe() = default;
+
+TPlaceProbe::TFirstTrial TPlaceProbe::FirstTrial(int32_t app) const {
+    return Impl_->FirstTrial(app);
+}
+
+void TPlaceProbe::RunFrom(int32_t app) {
+    Impl_->RunFrom(app, nullptr, nullptr, nullptr);
+}
+
+void TPlaceProbe::RunPinned(int32_t app, TRankKey floor, std::vector<TListTrial>& trials,
+                            uint32_t& pinnedSlot) {
+    Impl_->RunFrom(app, &floor, &trials, &pinnedSlot);
+}
+
+void TPlaceProbe::PutBack() {
+    Impl_->PutBack();
+}
