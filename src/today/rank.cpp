@@ -83,67 +83,50 @@ void InsertionSort(uint64_t* key, int32_t* item, size_t n) {
     }
 }
 
-// Long runs by an in-place radix sort from the top digit down (the digit of 8 bits at shift
-// first), which needs no room beside the pairs: many groups are sorted at once, each on its own
-// thread, and room for each would cost as much as the keys.
-void FlagSort(uint64_t* key, int32_t* item, size_t n, int shift) {
+// Long runs by an in-place radix sort from the top digit down, each run split on the 8 bits
+// below the highest bit where its keys differ. It needs no room beside the pairs: many groups
+// are sorted at once, each on its own thread, and room for each would cost as much as the keys.
+void SortPairs(uint64_t* key, int32_t* item, size_t n) {
     constexpr size_t kShort = 48;
-    for (;;) {
-        if (n <= kShort) {
-            InsertionSort(key, item, n);
-            return;
-        }
-        uint32_t count[256] = {};
-        for (size_t i = 0; i < n; ++i)
-            ++count[(key[i] >> shift) & 0xFF];
-        if (count[(key[0] >> shift) & 0xFF] == n) { // every key has this digit
-            if (shift == 0)
-                return;
-            shift = std::max(shift - 8, 0);
-            continue;
-        }
-        size_t next[256], end[256], sum = 0;
-        for (size_t d = 0; d < 256; ++d) {
-            next[d] = sum;
-            sum += count[d];
-            end[d] = sum;
-        }
-        for (size_t d = 0; d < 256; ++d)
-            while (next[d] < end[d]) {
-                const size_t i = next[d];
-                const size_t to = (key[i] >> shift) & 0xFF;
-                if (to == d) {
-                    ++next[d];
-                    continue;
-                }
-                std::swap(key[i], key[next[to]]);
-                std::swap(item[i], item[next[to]]);
-                ++next[to];
-            }
-        if (shift == 0)
-            return;
-        const int lower = std::max(shift - 8, 0);
-        size_t from = 0;
-        for (size_t d = 0; d < 256; ++d) {
-            if (count[d] > 1)
-                FlagSort(key + from, item + from, count[d], lower);
-            from += count[d];
-        }
+    if (n <= kShort) {
+        InsertionSort(key, item, n);
         return;
     }
-}
-
-// Pairs sorted by key, ascending; pairs of equal keys in any order.
-void SortPairs(uint64_t* key, int32_t* item, size_t n) {
-    if (n < 2)
-        return;
     uint64_t diff = 0;
     for (size_t i = 1; i < n; ++i)
         diff |= key[i] ^ key[0];
     if (diff == 0)
         return;
-    const int bits = 64 - __builtin_clzll(diff);
-    FlagSort(key, item, n, std::max(bits - 8, 0));
+    const int shift = std::max(64 - __builtin_clzll(diff) - 8, 0);
+    uint32_t count[256] = {};
+    for (size_t i = 0; i < n; ++i)
+        ++count[(key[i] >> shift) & 0xFF];
+    size_t next[256], end[256], sum = 0;
+    for (size_t d = 0; d < 256; ++d) {
+        next[d] = sum;
+        sum += count[d];
+        end[d] = sum;
+    }
+    for (size_t d = 0; d < 256; ++d)
+        while (next[d] < end[d]) {
+            const size_t i = next[d];
+            const size_t to = (key[i] >> shift) & 0xFF;
+            if (to == d) {
+                ++next[d];
+                continue;
+            }
+            std::swap(key[i], key[next[to]]);
+            std::swap(item[i], item[next[to]]);
+            ++next[to];
+        }
+    if (shift == 0)
+        return; // the digit was the whole key
+    size_t from = 0;
+    for (size_t d = 0; d < 256; ++d) {
+        if (count[d] > 1)
+            SortPairs(key + from, item + from, count[d]);
+        from += count[d];
+    }
 }
 
 } // namespace
