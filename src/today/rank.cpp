@@ -153,30 +153,42 @@ TRanking RankGroups(const TData& data) {
     TRanking r;
     const size_t n = data.Applications.size();
     const size_t groups = data.Groups.size();
+    // Every group's applications in row order, with their keys when one word holds them: the
+    // rows are cut into spans, each counted and then placed on a thread of its own, each span's
+    // rows of a group after those of the spans before it.
+    const bool narrow = NarrowFits(data);
+    const unsigned threads = par::ThreadsFor(n, size_t(1) << 18);
+    const size_t spans = threads;
+    std::vector<uint32_t> at(spans * groups, 0); // per span and group: where its next row goes
+    const auto span = [&](size_t t) { return std::pair{n * t / spans, n * (t + 1) / spans}; };
+    par::ParallelFor(spans, threads, [&](size_t t) {
+        uint32_t* const count = at.data() + t * groups;
+        for (auto [i, end] = span(t); i < end; ++i)
+            ++count[size_t(data.Applications[i].Group)];
+    });
     r.Start.assign(groups + 1, 0);
-    for (const TApplication& a : data.Applications)
-        ++r.Start[size_t(a.Group) + 1];
-    for (size_t g = 0; g < groups; ++g)
-        r.Start[g + 1] += r.Start[g];
-    // Every group's applications in row order, with their keys when one word holds them,
-    // made in one pass over the applications.
+    for (size_t g = 0, sum = 0; g < groups; ++g) {
+        for (size_t t = 0; t < spans; ++t)
+            sum += std::exchange(at[t * groups + g], uint32_t(sum));
+        r.Start[g + 1] = uint32_t(sum);
+    }
     r.Order.resize(n);
     std::vector<uint64_t> keys;
-    const bool narrow = NarrowFits(data);
     if (narrow)
         keys.resize(n);
-    {
-        std::vector<uint32_t> next(r.Start.begin(), r.Start.end() - 1);
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t at = next[size_t(data.Applications[i].Group)]++;
-            r.Order[at] = int32_t(i);
+    par::ParallelFor(spans, threads, [&](size_t t) {
+        uint32_t* const next = at.data() + t * groups;
+        for (auto [i, end] = span(t); i < end; ++i) {
+            const TApplication& a = data.Applications[i];
+            const uint32_t to = next[size_t(a.Group)]++;
+            r.Order[to] = int32_t(i);
             if (narrow)
-                keys[at] = NarrowKey(data, data.Applications[i]);
+                keys[to] = NarrowKey(data, a);
         }
-    }
+    });
+    std::vector<uint32_t>().swap(at);
     auto byCode = [&](int32_t a, int32_t b) { return CodeOf(data, a) < CodeOf(data, b); };
     // Groups are sorted apart, on several threads when they are large.
-    const unsigned threads = par::ThreadsFor(n, size_t(1) << 18);
     par::ParallelFor(groups, threads, [&](size_t g) {
         const uint32_t from = r.Start[g], to = r.Start[g + 1];
         if (narrow) {
