@@ -65,7 +65,7 @@ TData Campaign(int scale, uint32_t seed) {
     d.Applicants.reserve(size_t(applicants));
     d.Applications.reserve(size_t(applicants) * 4);
     for (int a = 0; a < applicants; ++a) {
-        d.Applicants.push_back({std::to_string(1000000 + a), "", chance(0.5), chance(0.05)});
+        d.AddApplicant(std::to_string(1000000 + a), "", chance(0.5), chance(0.05));
         const bool quota = chance(0.02), bvi = chance(0.005);
         const int ability = uni(-30, 30);
         std::vector<int> chosen;

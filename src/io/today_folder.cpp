@@ -46,11 +46,13 @@ auto ApplicationRows(const TTodayReading& r) {
 // The rows of a file in one piece.
 template <typename T, typename ReadRows>
 void ReadWhole(TCsvIn& in, TTodayFaults& f, std::vector<T>& rows, std::vector<uint32_t>& lines,
-               size_t room, ReadRows read) {
+               size_t room, ReadRows read, today::TTextStore* text = nullptr) {
     rows.reserve(room);
     HugePages(rows); // read all over by the ranking and the tables
     lines.reserve(room);
     TTodaySink<T> sink(rows, lines);
+    if (text)
+        sink.KeepTextsIn(*text);
     read(in, true, 0, f, sink);
 }
 
@@ -135,11 +137,12 @@ bool Cut(const TFileIn& file, unsigned threads, std::vector<TPart>& parts) {
 }
 
 // The rows of a large regular file parsed in parts on several threads, each part into its own
-// room of the rows, its faults kept apart and merged in the order of the parts. False, with
+// room of the rows (its texts, where text is given, into a store of its own that text adopts
+// in the end), its faults kept apart and merged in the order of the parts. False, with
 // nothing kept, when the file must be read in one piece.
 template <typename T, typename ReadRows>
 bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
-               std::vector<uint32_t>& lines, ReadRows read) {
+               std::vector<uint32_t>& lines, ReadRows read, today::TTextStore* text = nullptr) {
     const unsigned threads = par::ThreadsFor(file.SizeHint(), kBytesPerThread);
     std::vector<TPart> parts;
     if (threads < 2 || !file.Regular() || !Cut(file, threads, parts))
@@ -156,6 +159,11 @@ bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
     lines.resize(room);
     std::vector<size_t> got(parts.size(), 0);
     std::vector<TTodayFaults> faults(parts.size(), TTodayFaults(f.File()));
+    // A part's texts are no longer than the part. Their room is made here, on one thread, so
+    // that it comes from one arena of the allocator rather than one per thread.
+    std::vector<today::TTextStore> texts(text ? parts.size() : 0);
+    for (size_t t = 0; t < texts.size(); ++t)
+        texts[t].Reserve(parts[t].End - parts[t].Begin);
     std::atomic<bool> readFault{false};
     par::ParallelFor(parts.size(), threads, [&](size_t t) {
         const TPart& p = parts[t];
@@ -178,6 +186,8 @@ bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
         if (t > 0)
             in.KeepBom();
         TTodaySink<T> sink(rows.data() + first[t], lines.data() + first[t], p.Room);
+        if (text)
+            sink.KeepTextsIn(texts[t]);
         read(in, t == 0, p.LinesBefore, faults[t], sink);
         got[t] = sink.Count();
     });
@@ -196,6 +206,8 @@ bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
         }
         n += got[t];
         f.Merge(faults[t]);
+        if (text)
+            text->Adopt(std::move(texts[t]));
     }
     rows.resize(n);
     lines.resize(n);
@@ -223,14 +235,16 @@ bool ParseTodayTexts(const TTodayTexts& texts, TData& data, std::vector<std::str
     r.ApplicantsName = texts.ApplicantsName;
     TCsvIn groups(texts.Groups), applicants(texts.Applicants), applications(texts.Applications);
     ReadTodayGroups(groups, fg, r);
+    r.Data.Text.Reserve(texts.Applicants.size());
     ReadWhole(applicants, fa, r.Data.Applicants, r.ApplicantLines, LineBreaks(texts.Applicants),
-              ReadApplicantRows);
+              ReadApplicantRows, &r.Data.Text);
     CheckTodayCodes(fa, r);
     std::vector<uint32_t> lines;
     ReadWhole(applications, fb, r.Data.Applications, lines,
               std::min(LineBreaks(texts.Applications),
                        texts.Applications.size() / kShortestTodayApplication + 1),
               ApplicationRows(r));
+    r.Codes = TNameIndex(0); // the codes are looked up no more
     CheckTodayChoices(fb, r, lines);
     return Finish(r, fg, fa, fb, data, faults);
 }
@@ -263,11 +277,15 @@ bool ReadTodayFolder(const std::string& dir, TData& data, std::vector<std::strin
     }
     // The applicants and the applications in parts on threads where they are large enough,
     // else (or where a part cannot be read) in one piece.
-    if (!ReadSplit(applicantsFile, fa, r.Data.Applicants, r.ApplicantLines, ReadApplicantRows)) {
+    if (!ReadSplit(applicantsFile, fa, r.Data.Applicants, r.ApplicantLines, ReadApplicantRows,
+                   &r.Data.Text)) {
         fa = TTodayFaults(r.ApplicantsName);
+        r.Data.Text.Clear();
+        r.Data.Text.Reserve(applicantsFile.SizeHint());
         TCsvIn in(source(applicantsFile), kReadBlock, kMaxTodayFileBytes + 1);
         ReadWhole(in, fa, r.Data.Applicants, r.ApplicantLines,
-                  applicantsFile.SizeHint() / kShortestTodayApplicant + 1, ReadApplicantRows);
+                  applicantsFile.SizeHint() / kShortestTodayApplicant + 1, ReadApplicantRows,
+                  &r.Data.Text);
     }
     CheckTodayCodes(fa, r);
     std::vector<uint32_t> lines;
@@ -277,6 +295,7 @@ bool ReadTodayFolder(const std::string& dir, TData& data, std::vector<std::strin
         ReadWhole(in, fb, r.Data.Applications, lines,
                   applicationsFile.SizeHint() / kShortestTodayApplication + 1, ApplicationRows(r));
     }
+    r.Codes = TNameIndex(0); // the codes are looked up no more
     CheckTodayChoices(fb, r, lines);
     // A file that could not be read to its end is the one fault told.
     for (const TFileIn* file : {&groupsFile, &applicantsFile, &applicationsFile})

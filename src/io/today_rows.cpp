@@ -299,9 +299,9 @@ void ReadTodayApplicantRows(TCsvIn& in, bool header, size_t lineBase, TTodayFaul
             codeOk = false;
         }
         if (codeOk) // else empty, which no good code is
-            a.Code = code;
+            a.Code = out.Keep(code);
         if (Text(f, line, name, "name", 0, SIZE_MAX))
-            a.Name = name;
+            a.Name = out.Keep(name);
         Flag(f, line, in.View(2), "consent", a.Consent);
         Flag(f, line, in.View(3), "pp", a.Pp);
         if (!out.Put(std::move(a), static_cast<uint32_t>(line)))
@@ -419,9 +419,10 @@ void ReadTodayApplications(TCsvIn& in, bool header, size_t lineBase, TTodayFault
             b.Priority = static_cast<uint8_t>(priority);
         else
             ok = false;
-        if (!Flag(f, line, in.View(3), "bvi", b.Bvi))
+        bool bvi = false;
+        if (!Flag(f, line, in.View(3), "bvi", bvi))
             ok = false;
-        else if (b.Bvi && b.Group >= 0 && r.GroupRows[b.Group].CategoryOk &&
+        else if ((b.Bvi = bvi) && b.Group >= 0 && r.GroupRows[b.Group].CategoryOk &&
                  groups[b.Group].Category != TCategory::General) {
             f.At(line, [&] {
                 return "bvi 1 in group " + Shown(g) + ", which is " +
@@ -448,18 +449,32 @@ void CheckTodayChoices(TTodayFaults& f, const TTodayReading& r,
                        const std::vector<uint32_t>& lines) {
     const std::vector<TApplication>& apps = r.Data.Applications;
     const size_t n = r.Data.Applicants.size();
+    // Each applicant's rows in file order: where the file holds them applicant by applicant
+    // in applicants order, as written, they are its runs; else they are gathered.
+    bool inOrder = true;
+    for (size_t k = 1; k < apps.size() && inOrder; ++k)
+        inOrder = apps[k - 1].Applicant <= apps[k].Applicant;
     std::vector<uint32_t> start(n + 1, 0);
     for (const TApplication& b : apps)
         ++start[b.Applicant + 1];
     for (size_t a = 0; a < n; ++a)
         start[a + 1] += start[a];
-    std::vector<uint32_t> rows(apps.size()), fill(start.begin(), start.end() - 1);
-    for (size_t k = 0; k < apps.size(); ++k)
-        rows[fill[apps[k].Applicant]++] = static_cast<uint32_t>(k);
-    std::vector<uint32_t> byPriority(kMaxPriority + 1, UINT32_MAX), sorted;
+    std::vector<uint32_t> rows;
+    if (!inOrder) {
+        rows.resize(apps.size());
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (size_t k = 0; k < apps.size(); ++k)
+            rows[fill[apps[k].Applicant]++] = static_cast<uint32_t>(k);
+    }
+    std::vector<uint32_t> byPriority(kMaxPriority + 1, UINT32_MAX), sorted, run;
     for (size_t a = 0; a < n; ++a) {
-        const uint32_t* const from = rows.data() + start[a];
-        const uint32_t* const to = rows.data() + start[a + 1];
+        if (inOrder) {
+            run.resize(start[a + 1] - start[a]);
+            for (uint32_t k = start[a]; k < start[a + 1]; ++k)
+                run[k - start[a]] = k;
+        }
+        const uint32_t* const from = inOrder ? run.data() : rows.data() + start[a];
+        const uint32_t* const to = from + (start[a + 1] - start[a]);
         for (const uint32_t* k = from; k < to; ++k) { // in file order
             const TApplication& b = apps[*k];
             uint32_t& first = byPriority[b.Priority];
@@ -476,6 +491,15 @@ void CheckTodayChoices(TTodayFaults& f, const TTodayReading& r,
             byPriority[apps[*k].Priority] = UINT32_MAX;
         if (to - from < 2)
             continue;
+        // Nothing to tell when no two name one group, as with nearly everyone.
+        bool twice = false;
+        if (to - from <= 16) {
+            for (const uint32_t* k = from + 1; k < to && !twice; ++k)
+                for (const uint32_t* j = from; j < k && !twice; ++j)
+                    twice = apps[*j].Group == apps[*k].Group;
+            if (!twice)
+                continue;
+        }
         // By group, then in file order; an applicant has a few applications.
         sorted.assign(from, to);
         std::sort(sorted.begin(), sorted.end(), [&](uint32_t x, uint32_t y) {

@@ -64,7 +64,12 @@ public:
     }
     size_t Count() const { return Count_; }
 
+    // Where the texts of the rows are kept (the applicants' codes and names).
+    void KeepTextsIn(today::TTextStore& text) { Text_ = &text; }
+    std::string_view Keep(std::string_view text) { return Text_->Keep(text); }
+
 private:
+    today::TTextStore* Text_ = nullptr;
     std::vector<T>* Rows_ = nullptr;
     std::vector<uint32_t>* Lines_ = nullptr;
     T* At_ = nullptr;
@@ -72,8 +77,8 @@ private:
     size_t Room_ = 0, Count_ = 0;
 };
 
-// The applicant rows of in. header: in begins with the header line; lineBase: the lines of
-// the file before in's text.
+// The applicant rows of in, their texts kept where out keeps them. header: in begins with the
+// header line; lineBase: the lines of the file before in's text.
 void ReadTodayApplicantRows(TCsvIn& in, bool header, size_t lineBase, TTodayFaults& f,
                             TTodaySink<today::TApplicant>& out);
 // The codes of the applicants read (r.Data.Applicants, r.ApplicantLines) unique, and indexed.

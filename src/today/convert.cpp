@@ -83,15 +83,12 @@ void ConvertApplicants(TData& data) {
     for (const TMA& a : MA)
         ++holders[a.RegNom];
     data.Applicants.reserve(MA.size());
+    std::string code;
     for (size_t a = 0; a < MA.size(); ++a) {
-        TApplicant t;
-        t.Code = cp::ToUtf8(MA[a].RegNom);
+        code = cp::ToUtf8(MA[a].RegNom);
         if (holders[MA[a].RegNom] > 1)
-            t.Code.append("-").append(std::to_string(a));
-        t.Name = cp::ToUtf8(MA[a].FIO);
-        t.Consent = MA[a].Orig != 0;
-        t.Pp = MA[a].Lgota == kPreference;
-        data.Applicants.push_back(std::move(t));
+            code.append("-").append(std::to_string(a));
+        data.AddApplicant(code, cp::ToUtf8(MA[a].FIO), MA[a].Orig != 0, MA[a].Lgota == kPreference);
     }
 }
 

@@ -39,7 +39,7 @@ int32_t ApplicationTo(const TDay& day, int32_t applicant, int32_t g) {
     return -1;
 }
 
-const std::string& CodeOf(const TData& data, int32_t app) {
+std::string_view CodeOf(const TData& data, int32_t app) {
     return data.Applicants[size_t(data.Applications[size_t(app)].Applicant)].Code;
 }
 
@@ -106,9 +106,9 @@ std::vector<TCodeChange> DiffCode(const TDay& oldDay, const TDay& newDay, const 
                     before.insert(CodeOf(*oldDay.Data, q.Order[j]));
             }
             for (uint32_t j = r.Start[size_t(g)]; j < r.Start[size_t(g)] + c.PositionNew - 1; ++j) {
-                const std::string& above = CodeOf(*newDay.Data, r.Order[j]);
+                const std::string_view above = CodeOf(*newDay.Data, r.Order[j]);
                 if (!before.count(above))
-                    c.CameAbove.push_back(above);
+                    c.CameAbove.emplace_back(above);
             }
             rows.push_back(std::move(c));
         }

@@ -11,7 +11,7 @@ namespace today {
 
 namespace {
 
-const std::string& CodeOf(const TData& data, int32_t app) {
+std::string_view CodeOf(const TData& data, int32_t app) {
     return data.Applicants[size_t(data.Applications[size_t(app)].Applicant)].Code;
 }
 
@@ -67,68 +67,65 @@ uint64_t NarrowKey(const TData& data, const TApplication& a) {
     return (~k & ((uint64_t(1) << bits) - 1)) << spare | code >> (64 - spare);
 }
 
-// Stable LSD radix sort of (key, item) pairs by key, ascending, over the bits where the keys
-// differ.
-void RadixSort(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& keyTmp,
-               std::vector<int32_t>& itemTmp) {
-    if (n < 2)
+// Pairs sorted by key, ascending, in place: pairs of equal keys in any order. Short runs by
+// insertion.
+void InsertionSort(uint64_t* key, int32_t* item, size_t n) {
+    for (size_t i = 1; i < n; ++i) {
+        const uint64_t k = key[i];
+        const int32_t v = item[i];
+        size_t j = i;
+        for (; j > 0 && key[j - 1] > k; --j) {
+            key[j] = key[j - 1];
+            item[j] = item[j - 1];
+        }
+        key[j] = k;
+        item[j] = v;
+    }
+}
+
+// Long runs by an in-place radix sort from the top digit down, each run split on the 8 bits
+// below the highest bit where its keys differ. It needs no room beside the pairs: many groups
+// are sorted at once, each on its own thread, and room for each would cost as much as the keys.
+void SortPairs(uint64_t* key, int32_t* item, size_t n) {
+    constexpr size_t kShort = 48;
+    if (n <= kShort) {
+        InsertionSort(key, item, n);
         return;
+    }
     uint64_t diff = 0;
     for (size_t i = 1; i < n; ++i)
         diff |= key[i] ^ key[0];
     if (diff == 0)
         return;
-    const int bits = 64 - __builtin_clzll(diff);
-    constexpr int kDigit = 11;
-    keyTmp.resize(n);
-    itemTmp.resize(n);
-    uint64_t* k0 = key;
-    int32_t* i0 = item;
-    uint64_t* k1 = keyTmp.data();
-    int32_t* i1 = itemTmp.data();
-    std::vector<uint32_t> count(size_t(1) << kDigit);
-    for (int shift = 0; shift < bits; shift += kDigit) {
-        const uint64_t mask = (uint64_t(1) << kDigit) - 1;
-        if (((diff >> shift) & mask) == 0)
-            continue; // every key has the same digit here
-        std::fill(count.begin(), count.end(), 0);
-        for (size_t i = 0; i < n; ++i)
-            ++count[(k0[i] >> shift) & mask];
-        uint32_t sum = 0;
-        for (uint32_t& c : count) {
-            const uint32_t v = c;
-            c = sum;
-            sum += v;
-        }
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t at = count[(k0[i] >> shift) & mask]++;
-            k1[at] = k0[i];
-            i1[at] = i0[i];
-        }
-        std::swap(k0, k1);
-        std::swap(i0, i1);
-    }
-    if (k0 != key) {
-        std::copy(k0, k0 + n, key);
-        std::copy(i0, i0 + n, item);
-    }
-}
-
-// Pairs sorted by key: radix for long runs, a comparison sort for short ones.
-void SortPairs(uint64_t* key, int32_t* item, size_t n, std::vector<uint64_t>& keyTmp,
-               std::vector<int32_t>& itemTmp) {
-    if (n > 512) {
-        RadixSort(key, item, n, keyTmp, itemTmp);
-        return;
-    }
-    std::vector<std::pair<uint64_t, int32_t>> pairs(n);
+    const int shift = std::max(64 - __builtin_clzll(diff) - 8, 0);
+    uint32_t count[256] = {};
     for (size_t i = 0; i < n; ++i)
-        pairs[i] = {key[i], item[i]};
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < n; ++i) {
-        key[i] = pairs[i].first;
-        item[i] = pairs[i].second;
+        ++count[(key[i] >> shift) & 0xFF];
+    size_t next[256], end[256], sum = 0;
+    for (size_t d = 0; d < 256; ++d) {
+        next[d] = sum;
+        sum += count[d];
+        end[d] = sum;
+    }
+    for (size_t d = 0; d < 256; ++d)
+        while (next[d] < end[d]) {
+            const size_t i = next[d];
+            const size_t to = (key[i] >> shift) & 0xFF;
+            if (to == d) {
+                ++next[d];
+                continue;
+            }
+            std::swap(key[i], key[next[to]]);
+            std::swap(item[i], item[next[to]]);
+            ++next[to];
+        }
+    if (shift == 0)
+        return; // the digit was the whole key
+    size_t from = 0;
+    for (size_t d = 0; d < 256; ++d) {
+        if (count[d] > 1)
+            SortPairs(key + from, item + from, count[d]);
+        from += count[d];
     }
 }
 
@@ -156,36 +153,46 @@ TRanking RankGroups(const TData& data) {
     TRanking r;
     const size_t n = data.Applications.size();
     const size_t groups = data.Groups.size();
+    // Every group's applications in row order, with their keys when one word holds them: the
+    // rows are cut into spans, each counted and then placed on a thread of its own, each span's
+    // rows of a group after those of the spans before it.
+    const bool narrow = NarrowFits(data);
+    const unsigned threads = par::ThreadsFor(n, size_t(1) << 18);
+    const size_t spans = threads;
+    std::vector<uint32_t> at(spans * groups, 0); // per span and group: where its next row goes
+    const auto span = [&](size_t t) { return std::pair{n * t / spans, n * (t + 1) / spans}; };
+    par::ParallelFor(spans, threads, [&](size_t t) {
+        uint32_t* const count = at.data() + t * groups;
+        for (auto [i, end] = span(t); i < end; ++i)
+            ++count[size_t(data.Applications[i].Group)];
+    });
     r.Start.assign(groups + 1, 0);
-    for (const TApplication& a : data.Applications)
-        ++r.Start[size_t(a.Group) + 1];
-    for (size_t g = 0; g < groups; ++g)
-        r.Start[g + 1] += r.Start[g];
-    // Every group's applications in row order, with their keys when one word holds them,
-    // made in one pass over the applications.
+    for (size_t g = 0, sum = 0; g < groups; ++g) {
+        for (size_t t = 0; t < spans; ++t)
+            sum += std::exchange(at[t * groups + g], uint32_t(sum));
+        r.Start[g + 1] = uint32_t(sum);
+    }
     r.Order.resize(n);
     std::vector<uint64_t> keys;
-    const bool narrow = NarrowFits(data);
     if (narrow)
         keys.resize(n);
-    {
-        std::vector<uint32_t> next(r.Start.begin(), r.Start.end() - 1);
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t at = next[size_t(data.Applications[i].Group)]++;
-            r.Order[at] = int32_t(i);
+    par::ParallelFor(spans, threads, [&](size_t t) {
+        uint32_t* const next = at.data() + t * groups;
+        for (auto [i, end] = span(t); i < end; ++i) {
+            const TApplication& a = data.Applications[i];
+            const uint32_t to = next[size_t(a.Group)]++;
+            r.Order[to] = int32_t(i);
             if (narrow)
-                keys[at] = NarrowKey(data, data.Applications[i]);
+                keys[to] = NarrowKey(data, a);
         }
-    }
+    });
+    std::vector<uint32_t>().swap(at);
     auto byCode = [&](int32_t a, int32_t b) { return CodeOf(data, a) < CodeOf(data, b); };
     // Groups are sorted apart, on several threads when they are large.
-    const unsigned threads = par::ThreadsFor(n, size_t(1) << 18);
     par::ParallelFor(groups, threads, [&](size_t g) {
         const uint32_t from = r.Start[g], to = r.Start[g + 1];
         if (narrow) {
-            thread_local std::vector<uint64_t> keyTmp;
-            thread_local std::vector<int32_t> itemTmp;
-            SortPairs(keys.data() + from, r.Order.data() + from, to - from, keyTmp, itemTmp);
+            SortPairs(keys.data() + from, r.Order.data() + from, to - from);
             // Equal words: the same key and the same first bytes of the code; the whole codes
             // decide.
             for (uint32_t i = from; i < to;) {
@@ -210,7 +217,7 @@ TRanking RankGroups(const TData& data) {
         for (uint32_t i = from; i < to; ++i)
             r.Order[i] = seg[i - from].App;
     });
-    keys = {};
+    std::vector<uint64_t>().swap(keys); // freed before the positions take room
     r.Position.resize(n);
     par::ParallelFor(groups, threads, [&](size_t g) {
         for (uint32_t i = r.Start[g]; i < r.Start[g + 1]; ++i)

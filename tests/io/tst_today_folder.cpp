@@ -64,6 +64,7 @@ private slots:
     void missingFilesAreNamed();
     void partsOnThreadsReadAsOnePiece_data();
     void partsOnThreadsReadAsOnePiece();
+    void textsOutliveTheDataTheyCameFrom();
 };
 
 void TestTodayFolder::goodFolderGivesTheRecords() {
@@ -479,6 +480,30 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
         QCOMPARE(wholeFaults.back(),
                  dir + "/applications.csv:1504: code \"C9\" already applies to group \"G1\" on "
                        "line 11");
+}
+
+// The applicants' texts are views into the data's own store: a copy has its own, a move takes
+// them along, and neither dangles once the data they came from is gone (ASan tells).
+void TestTodayFolder::textsOutliveTheDataTheyCameFrom() {
+    today::TData copy, assigned, moved;
+    assigned.AddApplicant("Z0", "Кто-то");
+    {
+        today::TData data;
+        std::vector<std::string> faults;
+        QVERIFY(Parse(kGroups, kApplicants, kApplications, data, faults));
+        copy = today::TData(data);
+        assigned = data;
+        moved = std::move(data);
+        data.AddApplicant("X9", "Никто"); // the data moved from writes into a store of its own
+        QCOMPARE(data.Applicants.back().Code, std::string_view("X9"));
+    }
+    for (const today::TData* d : {&copy, &assigned, &moved}) {
+        QCOMPARE(d->Applicants.size(), size_t(2));
+        QCOMPARE(d->Applicants[0].Code, std::string_view("A1"));
+        QCOMPARE(d->Applicants[0].Name, std::string_view("Иванов И.И."));
+        QCOMPARE(d->Applicants[1].Code, std::string_view("A2"));
+        QVERIFY(d->Applicants[1].Name.empty());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTodayFolder)

@@ -32,7 +32,7 @@ inline int32_t AddGroup(TData& d, const std::string& id, uint32_t plan,
 
 inline int32_t AddApplicant(TData& d, const std::string& code, bool consent = true,
                             bool pp = false) {
-    d.Applicants.push_back({code, "Name " + code, consent, pp});
+    d.AddApplicant(code, "Name " + code, consent, pp);
     return int32_t(d.Applicants.size() - 1);
 }
 

@@ -38,8 +38,8 @@ std::string Ins(const TData& d, const TRun& r, const std::string& group) {
     for (uint32_t i = r.Ranking.Start[size_t(g)]; i < r.Ranking.Start[size_t(g) + 1]; ++i) {
         const int32_t app = r.Ranking.Order[i];
         if (r.E.Status[size_t(app)] == TStatus::In)
-            out += (out.empty() ? "" : " ") +
-                   d.Applicants[size_t(d.Applications[size_t(app)].Applicant)].Code;
+            out.append(out.empty() ? "" : " ")
+                .append(d.Applicants[size_t(d.Applications[size_t(app)].Applicant)].Code);
     }
     return out;
 }
@@ -52,7 +52,8 @@ std::vector<std::string> Outcome(const TData& d, const TRun& r) {
                       std::to_string(r.E.Count[g]) + " " + Ins(d, r, d.Groups[g].Id));
     std::vector<std::string> who;
     for (size_t a = 0; a < d.Applicants.size(); ++a)
-        who.push_back(d.Applicants[a].Code + " " + Where(d, r, d.Applicants[a].Code));
+        who.push_back(std::string(d.Applicants[a].Code) + " " +
+                      Where(d, r, std::string(d.Applicants[a].Code)));
     std::sort(who.begin(), who.end());
     out.insert(out.end(), who.begin(), who.end());
     return out;
@@ -113,8 +114,8 @@ void TestTodayEnrol::tieAtTheEdge() {
     std::vector<std::string> ties;
     for (size_t i = 0; i < d.Applications.size(); ++i)
         if (r.E.Tie[i])
-            ties.push_back(d.Applicants[size_t(d.Applications[i].Applicant)].Code + "@" +
-                           d.Groups[size_t(d.Applications[i].Group)].Id);
+            ties.push_back(std::string(d.Applicants[size_t(d.Applications[i].Applicant)].Code) +
+                           "@" + d.Groups[size_t(d.Applications[i].Group)].Id);
     std::sort(ties.begin(), ties.end());
     // Every sharer of the edge's key, in or out or higher; B is not full and has no edge.
     QCOMPARE(ties, (std::vector<std::string>{"t1@A:general", "t2@A:general", "t3@A:general"}));

@@ -135,14 +135,16 @@ void TestTodayRank::groupsOrderAndPositions() {
     }
 }
 
-// Groups of thousands, few distinct keys, codes of varied length that share their first
-// bytes: the order is still the plain comparison's.
+// Groups of thousands, few distinct keys (or, in a third group, keys spread over every digit
+// of the sort), codes of varied length that share their first bytes: the order is still the
+// plain comparison's.
 void TestTodayRank::largeGroups() {
     std::mt19937 rng(5);
     auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     TData d;
     const int32_t g = tfx::AddGroup(d, "A:general", 10, TCategory::General, {"E0", "E1"});
     const int32_t h = tfx::AddGroup(d, "B:general", 10);
+    const int32_t w = tfx::AddGroup(d, "C:general", 10, TCategory::General, {"E0"});
     for (int a = 0; a < 3000; ++a) {
         // A prefix of "N2345678", then "-" and the row: unique, often equal in 8 bytes.
         std::string code = std::to_string(uni(0, 3));
@@ -154,9 +156,11 @@ void TestTodayRank::largeGroups() {
         tfx::Apply(d, who, g, 1, 200 + uni(0, 1), {50 + uni(0, 1), uni(0, 1)}, uni(0, 50) == 0);
         if (uni(0, 1))
             tfx::Apply(d, who, h, 2, uni(0, 2));
+        if (uni(0, 3))
+            tfx::Apply(d, who, w, 3, uni(0, 1000), {uni(0, 100)}, uni(0, 200) == 0);
     }
     const TRanking r = RankGroups(d);
-    for (int32_t group : {g, h}) {
+    for (int32_t group : {g, h, w}) {
         std::vector<int32_t> expected;
         for (size_t i = 0; i < d.Applications.size(); ++i)
             if (d.Applications[i].Group == group)
