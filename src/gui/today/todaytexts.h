@@ -9,13 +9,18 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // A UTF-8 text of the source or of today's records.
 inline QString Ru(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
+inline QString Ru(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 inline QString Ru(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+    return Ru(std::string_view(utf8));
 }
 
 // "общий конкурс", "особая квота", "отдельная квота", "целевая квота".
