@@ -44,6 +44,8 @@ public:
     void SelectGroup(int32_t group);
     // Finds the code of the box (Enter).
     void FindCode();
+    // A folder is being read on another thread.
+    bool Busy() const { return Busy_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,7 +68,6 @@ private:
     void SaveClicked();
     // The selected group's list as a table for people.
     void TableClicked();
-    bool Busy() const { return Busy_; }
 
     std::function<today::TData()> Demo_;
     std::unique_ptr<TTodayDay> Day_;

@@ -6,6 +6,7 @@
 #include "data/model.h"
 #include "gui/panels/application/apppanel.h"
 #include "gui/panels/results/resultviews.h"
+#include "gui/today/formtoday.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/designer.h"
 #include "gui/widgets/glyphs.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -219,6 +221,14 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     if (FileWork_) {
         CloseAsked_ = true;
         event->ignore();
+        return;
+    }
+    // Today's window, a child of this one, reading a folder on another thread: it stops
+    // first, and this window closes once it has.
+    if (Today_ && Today_->Busy()) {
+        Today_->close();
+        event->ignore();
+        QTimer::singleShot(20, this, &QWidget::close);
         return;
     }
     FormClose();

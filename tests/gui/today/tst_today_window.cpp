@@ -1,6 +1,7 @@
 // The window "Конкурсные списки по нынешним правилам" against abitron-cli today: its grids
 // read back in the command line's terms give the command line's tables, for the demo, the
 // views, hypothetical consent, a comparison of two days, published tables and the save.
+#include "data/model.h"
 #include "gui/panels/application/form_fixture.h"
 #include "support/cli_run.h"
 #include "support/xlsx_read.h"
@@ -426,6 +427,27 @@ private slots:
         QVERIFY(Fx.Messages.empty());
         QCOMPARE(Ctl<QLabel>(t, "lTodayData")->text(), line);
         QVERIFY(t.ShowsDemo());
+    }
+
+    // Closing the main window while this one reads a folder: the load stops first, and only
+    // then the main window goes, so nothing is freed under the load.
+    void mainWindowClosedDuringLoad() {
+        TFormToday& t = Open();
+        QPointer<TFormToday> today(&t);
+        bool closed = false;
+        Fx.Dialogs->OnProgress = [&](double) {
+            if (!closed) {
+                closed = true;
+                Fx.Form->close();
+            }
+            return true;
+        };
+        QVERIFY(!MA.empty());
+        QVERIFY(!t.OpenFolder(Changed));
+        QVERIFY(closed);
+        QVERIFY(!MA.empty());    // the main window's data kept until the load has ended
+        QTRY_VERIFY(MA.empty()); // then it closes
+        QVERIFY(today.isNull() || !today->isVisible());
     }
 
     void registrationRefreshesTheDemo() {
