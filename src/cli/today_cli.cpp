@@ -66,15 +66,8 @@ bool ImportDay(const std::string& groupsPath, TData& data, std::FILE* err, bool 
         std::fputs(published::FormatReport(rep, "abitron-cli: ").c_str(), err);
     if (!ok)
         return false;
-    TTodayTexts t;
-    t.GroupsName = groupsPath;
-    t.ApplicantsName = "applicants (imported)";
-    t.ApplicationsName = "applications (imported)";
-    t.Groups = texts.Groups;
-    t.Applicants = texts.Applicants;
-    t.Applications = texts.Applications;
     std::vector<std::string> faults;
-    if (ParseTodayTexts(t, data, faults))
+    if (published::ParseImported(groupsPath, texts, data, faults))
         return true;
     TellFaults(faults, err);
     return false;

@@ -29,14 +29,7 @@ bool ReadPublished(const std::string& groupsPath, TData& data, std::vector<std::
             faults.push_back(groupsPath + ": cannot be imported");
         return false;
     }
-    TTodayTexts t;
-    t.GroupsName = groupsPath;
-    t.ApplicantsName = "applicants (imported)";
-    t.ApplicationsName = "applications (imported)";
-    t.Groups = texts.Groups;
-    t.Applicants = texts.Applicants;
-    t.Applications = texts.Applications;
-    return ParseTodayTexts(t, data, faults);
+    return published::ParseImported(groupsPath, texts, data, faults);
 }
 
 bool ReadData(const std::string& dir, TData& data, std::vector<std::string>& faults) {

@@ -207,18 +207,24 @@ void TFormToday::RefreshDemo() {
     Use(std::move(day), {});
 }
 
-bool TFormToday::OpenFolder(const QString& folder) {
+std::unique_ptr<TTodayDay> TFormToday::Load(const QString& folder,
+                                            const today::TRunOptions& options) {
     if (Busy_)
-        return false;
+        return nullptr;
     Busy_ = true;
     std::unique_ptr<TTodayDay> day =
-        LoadTodayFolder(this, folder, Options(), [this] { return CloseAsked_; });
+        LoadTodayFolder(this, folder, options, [this] { return CloseAsked_; });
     Busy_ = false;
-    if (CloseAsked_) {
+    if (CloseAsked_) { // a close waited for the load: it goes now, with nothing shown
         CloseAsked_ = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return false;
+        return nullptr;
     }
+    return day;
+}
+
+bool TFormToday::OpenFolder(const QString& folder) {
+    std::unique_ptr<TTodayDay> day = Load(folder, Options());
     if (!day)
         return false;
     LastFolder_ = folder;
@@ -229,17 +235,7 @@ bool TFormToday::OpenFolder(const QString& folder) {
 }
 
 bool TFormToday::CompareWith(const QString& folder) {
-    if (Busy_)
-        return false;
-    Busy_ = true;
-    std::unique_ptr<TTodayDay> day =
-        LoadTodayFolder(this, folder, today::TRunOptions{}, [this] { return CloseAsked_; });
-    Busy_ = false;
-    if (CloseAsked_) {
-        CloseAsked_ = false;
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return false;
-    }
+    std::unique_ptr<TTodayDay> day = Load(folder, today::TRunOptions{});
     if (!day)
         return false;
     LastFolder_ = folder;

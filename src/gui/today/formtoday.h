@@ -54,6 +54,8 @@ protected:
 private:
     void BuildData(QWidget* box);
     void BuildView(QWidget* box);
+    // A folder read in the background; none when it fails, is cancelled or a close waited.
+    std::unique_ptr<TTodayDay> Load(const QString& folder, const today::TRunOptions& options);
     // The day shown from now on, its parts filled anew.
     void Use(std::unique_ptr<TTodayDay> day, const QString& folder);
     // The options of the view controls and the code box.

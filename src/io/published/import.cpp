@@ -511,4 +511,16 @@ std::string FormatReport(const TImportReport& report, std::string_view faultPref
     return out;
 }
 
+bool ParseImported(const std::string& groupsName, const TImported& texts, today::TData& data,
+                   std::vector<std::string>& faults) {
+    TTodayTexts t;
+    t.GroupsName = groupsName;
+    t.ApplicantsName = "applicants (imported)";
+    t.ApplicationsName = "applications (imported)";
+    t.Groups = texts.Groups;
+    t.Applicants = texts.Applicants;
+    t.Applications = texts.Applications;
+    return ParseTodayTexts(t, data, faults);
+}
+
 } // namespace published

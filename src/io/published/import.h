@@ -3,6 +3,8 @@
 // holds it plus a `source` column naming each group's table (FILE, FILE#SHEET of a workbook,
 // FILE#N for the N-th table of a page), the tables read, their rows mapped to applications
 // through the titles of their columns, and applicants joined by their code over all groups.
+#include "today/model.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,11 @@ bool ImportPublishedTexts(std::string_view groupsCsv, const std::string& groupsN
                           const TFileReader& read, TImported& out, TImportReport& report);
 // The same from the groups.csv at that path, its sources read beside it.
 bool ImportPublished(const std::string& groupsCsvPath, TImported& out, TImportReport& report);
+
+// The imported texts checked and read as a today folder, as the files of one would be (the
+// groups named groupsName in the messages); false with the faults.
+bool ParseImported(const std::string& groupsName, const TImported& texts, today::TData& data,
+                   std::vector<std::string>& faults);
 
 // The report for standard error: each source with its rows and columns, the codes found, then
 // every fault after faultPrefix; one line each.
