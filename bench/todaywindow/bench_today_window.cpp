@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
             r.ApplicantStart[size_t(who) + 1] - r.ApplicantStart[size_t(who)])
             who = a;
     auto* box = t.findChild<QLineEdit*>("eTodayCode");
-    box->setText(QString::fromStdString(d.Applicants[size_t(who)].Code));
+    {
+        const std::string_view code = d.Applicants[size_t(who)].Code;
+        box->setText(QString::fromUtf8(code.data(), qsizetype(code.size())));
+    }
     const double find = Time(repeats, [&] { t.FindCode(); });
     auto* all = t.findChild<QRadioButton*>("rbTodayAll");
     auto* consent = t.findChild<QRadioButton*>("rbTodayConsent");

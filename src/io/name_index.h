@@ -3,6 +3,7 @@
 // (the codes of the applicants, the ids of the groups), made for millions of short names
 // looked up millions of times.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +48,31 @@ public:
         }
     }
 
+    // The same, safe beside calls of itself on other threads (and nothing else meanwhile):
+    // of the rows of one name the smallest stays. Returns a larger row of the name that it met
+    // (row itself, or the row it took the place of), or -1 when row is the name's only one
+    // so far.
+    template <typename Key>
+    int32_t InsertShared(std::string_view name, uint32_t h, int32_t row, Key key) {
+        for (size_t s = h & Mask_;; s = (s + 1) & Mask_) {
+            std::atomic_ref<TSlot> slot(Slots_[s]);
+            TSlot seen = slot.load(std::memory_order_relaxed);
+            for (;;) {
+                if (seen.Row < 0) {
+                    if (slot.compare_exchange_weak(seen, {h, row}, std::memory_order_relaxed))
+                        return -1;
+                    continue; // taken meanwhile: seen holds what took it
+                }
+                if (seen.Hash != h || key(seen.Row) != name)
+                    break; // another name's slot: on to the next
+                if (seen.Row < row)
+                    return row;
+                if (slot.compare_exchange_weak(seen, {h, row}, std::memory_order_relaxed))
+                    return seen.Row;
+            }
+        }
+    }
+
     // Fetches the first slot of a hash from memory, ahead of its use.
     void Prefetch(uint32_t h) const { __builtin_prefetch(&Slots_[h & Mask_]); }
 
@@ -73,7 +99,7 @@ private:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    struct TSlot {
+    struct alignas(8) TSlot {
         uint32_t Hash;
         int32_t Row;
     };

@@ -6,6 +6,7 @@
 #include "io/pending_file.h"
 #include "io/today_rows.h"
 #include "io/today_tables.h"
+#include "par/pages.h"
 #include "par/parallel.h"
 #include "par/threads.h"
 
@@ -155,8 +156,8 @@ bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
     }
     rows.reserve(room);
     HugePages(rows);
-    rows.resize(room);
-    lines.resize(room);
+    par::ResizeTouched(rows, room);
+    par::ResizeTouched(lines, room);
     std::vector<size_t> got(parts.size(), 0);
     std::vector<TTodayFaults> faults(parts.size(), TTodayFaults(f.File()));
     // A part's texts are no longer than the part. Their room is made here, on one thread, so

@@ -4,6 +4,8 @@
 #include "io/csv_in.h"
 #include "io/shown.h"
 #include "io/today_folder.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -313,25 +315,39 @@ void CheckTodayCodes(TTodayFaults& f, TTodayReading& r) {
     const std::vector<TApplicant>& all = r.Data.Applicants;
     const auto code = [&all](int32_t a) { return std::string_view(all[a].Code); };
     r.Codes = TNameIndex(all.size());
-    // A block of codes at a time: their slots are fetched from memory together, before any
-    // is written.
-    constexpr size_t kBlock = 64;
-    uint32_t hashes[kBlock];
-    for (size_t from = 0; from < all.size(); from += kBlock) {
-        const size_t to = std::min(all.size(), from + kBlock);
-        for (size_t a = from; a < to; ++a)
-            r.Codes.Prefetch(hashes[a - from] = TNameIndex::Hash(all[a].Code));
-        for (size_t a = from; a < to; ++a) {
-            if (all[a].Code.empty())
-                continue;
-            const int32_t first =
-                r.Codes.Insert(all[a].Code, hashes[a - from], static_cast<int32_t>(a), code);
-            if (first >= 0)
-                f.At(r.ApplicantLines[a], [&] {
-                    return "code " + Shown(all[a].Code) + " is already on line " +
-                           std::to_string(r.ApplicantLines[first]);
-                });
+    // Spans of applicants on several threads, each a block of codes at a time, whose slots are
+    // fetched from memory together before any is written. A code met again is noted, and told
+    // afterwards against the first row of it, which is the one the index keeps.
+    constexpr size_t kBlock = 64, kPerThread = size_t{1} << 16;
+    const unsigned threads = par::ThreadsFor(all.size(), kPerThread);
+    std::vector<std::vector<int32_t>> again(threads);
+    par::ParallelFor(threads, threads, [&](size_t t) {
+        uint32_t hashes[kBlock];
+        const size_t lo = all.size() * t / threads, hi = all.size() * (t + 1) / threads;
+        for (size_t from = lo; from < hi; from += kBlock) {
+            const size_t to = std::min(hi, from + kBlock);
+            for (size_t a = from; a < to; ++a)
+                r.Codes.Prefetch(hashes[a - from] = TNameIndex::Hash(all[a].Code));
+            for (size_t a = from; a < to; ++a) {
+                if (all[a].Code.empty())
+                    continue;
+                const int32_t later = r.Codes.InsertShared(all[a].Code, hashes[a - from],
+                                                           static_cast<int32_t>(a), code);
+                if (later >= 0)
+                    again[t].push_back(later);
+            }
         }
+    });
+    std::vector<int32_t> rows;
+    for (const std::vector<int32_t>& v : again)
+        rows.insert(rows.end(), v.begin(), v.end());
+    std::sort(rows.begin(), rows.end());
+    for (const int32_t a : rows) {
+        const int32_t first = r.Codes.Find(all[a].Code, code);
+        f.At(r.ApplicantLines[a], [&] {
+            return "code " + Shown(all[a].Code) + " is already on line " +
+                   std::to_string(r.ApplicantLines[first]);
+        });
     }
 }
 
@@ -444,36 +460,22 @@ void ReadTodayApplications(TCsvIn& in, bool header, size_t lineBase, TTodayFault
     }
 }
 
-// One application per applicant and group, and one per applicant and priority.
-void CheckTodayChoices(TTodayFaults& f, const TTodayReading& r,
-                       const std::vector<uint32_t>& lines) {
+namespace {
+
+// The checks of CheckTodayChoices for applicants lo .. hi - 1: start gives each one's rows,
+// which are rows[start[a] ..] where rows is given, else start[a] .. themselves.
+void CheckChoicesOf(TTodayFaults& f, const TTodayReading& r, const std::vector<uint32_t>& lines,
+                    size_t lo, size_t hi, const std::vector<uint32_t>& start,
+                    const uint32_t* rows) {
     const std::vector<TApplication>& apps = r.Data.Applications;
-    const size_t n = r.Data.Applicants.size();
-    // Each applicant's rows in file order: where the file holds them applicant by applicant
-    // in applicants order, as written, they are its runs; else they are gathered.
-    bool inOrder = true;
-    for (size_t k = 1; k < apps.size() && inOrder; ++k)
-        inOrder = apps[k - 1].Applicant <= apps[k].Applicant;
-    std::vector<uint32_t> start(n + 1, 0);
-    for (const TApplication& b : apps)
-        ++start[b.Applicant + 1];
-    for (size_t a = 0; a < n; ++a)
-        start[a + 1] += start[a];
-    std::vector<uint32_t> rows;
-    if (!inOrder) {
-        rows.resize(apps.size());
-        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-        for (size_t k = 0; k < apps.size(); ++k)
-            rows[fill[apps[k].Applicant]++] = static_cast<uint32_t>(k);
-    }
     std::vector<uint32_t> byPriority(kMaxPriority + 1, UINT32_MAX), sorted, run;
-    for (size_t a = 0; a < n; ++a) {
-        if (inOrder) {
+    for (size_t a = lo; a < hi; ++a) {
+        if (!rows) {
             run.resize(start[a + 1] - start[a]);
             for (uint32_t k = start[a]; k < start[a + 1]; ++k)
                 run[k - start[a]] = k;
         }
-        const uint32_t* const from = inOrder ? run.data() : rows.data() + start[a];
+        const uint32_t* const from = rows ? rows + start[a] : run.data();
         const uint32_t* const to = from + (start[a + 1] - start[a]);
         for (const uint32_t* k = from; k < to; ++k) { // in file order
             const TApplication& b = apps[*k];
@@ -519,4 +521,64 @@ void CheckTodayChoices(TTodayFaults& f, const TTodayReading& r,
             });
         }
     }
+}
+
+} // namespace
+
+// One application per applicant and group, and one per applicant and priority.
+void CheckTodayChoices(TTodayFaults& f, const TTodayReading& r,
+                       const std::vector<uint32_t>& lines) {
+    const std::vector<TApplication>& apps = r.Data.Applications;
+    const size_t n = r.Data.Applicants.size();
+    // Each applicant's rows in file order: where the file holds them applicant by applicant
+    // in applicants order, as written, they are its runs (found on several threads, a span of
+    // rows each); else they are gathered.
+    const size_t m = apps.size();
+    const unsigned spans = par::ThreadsFor(m, size_t{1} << 18);
+    std::vector<uint8_t> ordered(spans, 1);
+    par::ParallelFor(spans, spans, [&](size_t t) {
+        for (size_t k = std::max<size_t>(m * t / spans, 1), end = m * (t + 1) / spans; k < end; ++k)
+            if (apps[k - 1].Applicant > apps[k].Applicant) {
+                ordered[t] = 0;
+                return;
+            }
+    });
+    const bool inOrder = std::find(ordered.begin(), ordered.end(), 0) == ordered.end();
+    std::vector<uint32_t> start(n + 1, 0);
+    if (inOrder) {
+        constexpr uint32_t kUnset = UINT32_MAX;
+        std::fill(start.begin(), start.end(), kUnset);
+        par::ParallelFor(spans, spans, [&](size_t t) {
+            for (size_t k = m * t / spans, end = m * (t + 1) / spans; k < end; ++k)
+                if (k == 0 || apps[k - 1].Applicant != apps[k].Applicant)
+                    start[static_cast<size_t>(apps[k].Applicant)] = static_cast<uint32_t>(k);
+        });
+        start[n] = static_cast<uint32_t>(m);
+        for (size_t a = n; a-- > 0;)
+            if (start[a] == kUnset)
+                start[a] = start[a + 1];
+    } else {
+        for (const TApplication& b : apps)
+            ++start[b.Applicant + 1];
+        for (size_t a = 0; a < n; ++a)
+            start[a + 1] += start[a];
+    }
+    std::vector<uint32_t> rows;
+    if (!inOrder) {
+        rows.resize(apps.size());
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (size_t k = 0; k < apps.size(); ++k)
+            rows[fill[apps[k].Applicant]++] = static_cast<uint32_t>(k);
+    }
+    // Spans of applicants on several threads, each telling its faults apart; merged in the
+    // order of the spans, as one thread would have told them.
+    constexpr size_t kPerThread = size_t{1} << 15;
+    const unsigned threads = par::ThreadsFor(n, kPerThread);
+    std::vector<TTodayFaults> told(threads, TTodayFaults(f.File()));
+    par::ParallelFor(threads, threads, [&](size_t t) {
+        CheckChoicesOf(told[t], r, lines, n * t / threads, n * (t + 1) / threads, start,
+                       inOrder ? nullptr : rows.data());
+    });
+    for (const TTodayFaults& part : told)
+        f.Merge(part);
 }

@@ -1,6 +1,9 @@
 #include "today/enrol.h"
 #include "today/place.h"
 
+#include "par/parallel.h"
+#include "par/threads.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -42,23 +45,28 @@ TEnrolment Enrol(const TData& data, const TRanking& ranking, const TRunOptions& 
     }
 
     e.Status.assign(data.Applications.size(), TStatus::Out);
-    for (size_t a = 0; a < data.Applicants.size(); ++a) {
-        const bool part = TakesPart(data, options, int32_t(a));
-        const int32_t in = e.Enrolled[a];
-        const int inPriority = in >= 0 ? data.Applications[size_t(in)].Priority : 0;
-        for (uint32_t i = ranking.ApplicantStart[a]; i < ranking.ApplicantStart[a + 1]; ++i) {
-            const int32_t app = ranking.ByApplicant[i];
-            TStatus& s = e.Status[size_t(app)];
-            if (!part)
-                s = TStatus::NoConsent;
-            else if (app == in)
-                s = TStatus::In;
-            else if (in >= 0 && inPriority < data.Applications[size_t(app)].Priority)
-                s = TStatus::Higher;
-            else
-                s = TStatus::Out;
+    const size_t applicants = data.Applicants.size();
+    const unsigned threads = par::ThreadsFor(applicants, size_t{1} << 16);
+    par::ParallelFor(threads, threads, [&](size_t t) {
+        for (size_t a = applicants * t / threads, end = applicants * (t + 1) / threads; a < end;
+             ++a) {
+            const bool part = TakesPart(data, options, int32_t(a));
+            const int32_t in = e.Enrolled[a];
+            const int inPriority = in >= 0 ? data.Applications[size_t(in)].Priority : 0;
+            for (uint32_t i = ranking.ApplicantStart[a]; i < ranking.ApplicantStart[a + 1]; ++i) {
+                const int32_t app = ranking.ByApplicant[i];
+                TStatus& s = e.Status[size_t(app)];
+                if (!part)
+                    s = TStatus::NoConsent;
+                else if (app == in)
+                    s = TStatus::In;
+                else if (in >= 0 && inPriority < data.Applications[size_t(app)].Priority)
+                    s = TStatus::Higher;
+                else
+                    s = TStatus::Out;
+            }
         }
-    }
+    });
 
     // Everyone sharing the edge's key, above or below it, whatever his status.
     e.Tie.assign(data.Applications.size(), 0);

@@ -20,6 +20,9 @@ struct TRanking {
     // applicant a holds ByApplicant[ApplicantStart[a] .. ApplicantStart[a + 1]).
     std::vector<int32_t> ByApplicant;
     std::vector<uint32_t> ApplicantStart; // Applicants.size() + 1 entries
+    // True when ByApplicant[k] == k for every k (the rows stand applicant by applicant, each
+    // one's in priority order), so that a placement may skip the lookup.
+    bool InRowOrder = false;
 };
 TRanking RankGroups(const TData& data);
 

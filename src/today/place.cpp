@@ -1,5 +1,8 @@
 #include "today/place.h"
 
+#include "par/parallel.h"
+#include "par/threads.h"
+
 #include <algorithm>
 
 namespace today::detail {
@@ -40,9 +43,13 @@ TChoices BuildChoices(const TData& data, const TRanking& ranking, const TRunOpti
     TChoices c;
     c.Data = &data;
     c.Ranking = &ranking;
-    c.Part.resize(data.Applicants.size());
-    for (size_t a = 0; a < data.Applicants.size(); ++a)
-        c.Part[a] = int32_t(a) != without && TakesPart(data, options, int32_t(a));
+    const size_t n = data.Applicants.size();
+    c.Part.resize(n);
+    const unsigned threads = par::ThreadsFor(n, size_t{1} << 17);
+    par::ParallelFor(threads, threads, [&](size_t t) {
+        for (size_t a = n * t / threads, end = n * (t + 1) / threads; a < end; ++a)
+            c.Part[a] = int32_t(a) != without && TakesPart(data, options, int32_t(a));
+    });
     c.VacanciesTo.resize(data.Groups.size());
     for (size_t g = 0; g < data.Groups.size(); ++g) {
         const int32_t to = data.Groups[g].VacanciesTo;
@@ -64,7 +71,18 @@ void Place(const TChoices& c, TPlacement& p) {
     const TRanking& r = *c.Ranking;
     uint32_t* count = p.Count.data();
     const uint64_t* plan = p.Plan.data();
-    for (size_t a = 0; a < c.Part.size(); ++a) {
+    const size_t applicants = c.Part.size();
+    const uint32_t choices = r.ApplicantStart[applicants];
+    // Every choice is looked at in turn, and all but a few are turned away at once: the loop
+    // waits on memory unless the rows come in ahead of it, which the processor's own guess
+    // does not bring about.
+    constexpr size_t kAhead = 16;
+    for (size_t a = 0; a < applicants; ++a) {
+        if (a + kAhead < applicants && r.ApplicantStart[a + kAhead] < choices) {
+            const size_t ahead = c.AppOf(r.ApplicantStart[a + kAhead]);
+            __builtin_prefetch(&c.Data->Applications[ahead]);
+            __builtin_prefetch(&r.Position[ahead]);
+        }
         if (!c.Part[a])
             continue;
         uint32_t k = r.ApplicantStart[a], end = r.ApplicantStart[a + 1];

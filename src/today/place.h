@@ -35,16 +35,19 @@ struct TChoices {
     uint32_t Changed = kNoChoice;
     uint32_t ChangedRank = 0;
 
-    uint32_t GroupOf(uint32_t k) const {
-        return uint32_t(Data->Applications[size_t(Ranking->ByApplicant[k])].Group);
+    // The application of choice k. In a placement's rejection chains the next choice is
+    // anyone's, far from the last in memory; without the lookup it costs one wait for memory
+    // rather than two in turn.
+    size_t AppOf(uint32_t k) const {
+        return Ranking->InRowOrder ? size_t(k) : size_t(Ranking->ByApplicant[k]);
     }
+    uint32_t GroupOf(uint32_t k) const { return uint32_t(Data->Applications[AppOf(k)].Group); }
     uint32_t RankAt(uint32_t k) const {
-        return k == Changed ? ChangedRank
-                            : 2 * Ranking->Position[size_t(Ranking->ByApplicant[k])] - 1;
+        return k == Changed ? ChangedRank : 2 * Ranking->Position[AppOf(k)] - 1;
     }
     // The end of the list of the applicant whose choice k is.
     uint32_t EndOf(uint32_t k) const {
-        const int32_t a = Data->Applications[size_t(Ranking->ByApplicant[k])].Applicant;
+        const int32_t a = Data->Applications[AppOf(k)].Applicant;
         return Ranking->ApplicantStart[size_t(a) + 1];
     }
     uint32_t Size(size_t g) const { return Ranking->Start[g + 1] - Ranking->Start[g]; }

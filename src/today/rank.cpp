@@ -1,9 +1,11 @@
+#include "par/pages.h"
 #include "par/parallel.h"
 #include "par/threads.h"
 #include "today/enrol.h"
 #include "today/key.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -36,18 +38,27 @@ bool SameKey(const TData& data, int32_t a, int32_t b) {
 namespace {
 
 // Whether every key fits one word: at most 7 exams, values within the files' bounds.
-bool NarrowFits(const TData& data) {
+bool NarrowFits(const TData& data, unsigned threads) {
     for (const TGroup& g : data.Groups)
         if (g.Exams.size() > 7)
             return false;
-    for (const TApplication& a : data.Applications) {
-        if (a.Total > 2047 || a.ScoreCount > data.Groups[size_t(a.Group)].Exams.size())
-            return false;
-        for (size_t e = 0; e < a.ScoreCount; ++e)
-            if (a.Scores[e] > 127)
-                return false;
-    }
-    return true;
+    const size_t n = data.Applications.size();
+    std::vector<uint8_t> fits(threads, 1);
+    par::ParallelFor(threads, threads, [&](size_t t) {
+        for (size_t i = n * t / threads, end = n * (t + 1) / threads; i < end; ++i) {
+            const TApplication& a = data.Applications[i];
+            if (a.Total > 2047 || a.ScoreCount > data.Groups[size_t(a.Group)].Exams.size()) {
+                fits[t] = 0;
+                return;
+            }
+            for (size_t e = 0; e < a.ScoreCount; ++e)
+                if (a.Scores[e] > 127) {
+                    fits[t] = 0;
+                    return;
+                }
+        }
+    });
+    return std::find(fits.begin(), fits.end(), 0) == fits.end();
 }
 
 // The key of an application in one word, sorted ascending: from the top the complement of bvi,
@@ -132,21 +143,23 @@ void SortPairs(uint64_t* key, int32_t* item, size_t n) {
 } // namespace
 
 // True when the applications come applicant by applicant in applicants order, each one's in
-// priority order, as the files are written: then the priority order is the row order.
-bool InApplicantOrder(const TData& data) {
-    int32_t last = -1;
-    int lastPriority = 0;
-    for (const TApplication& a : data.Applications) {
-        if (a.Applicant == last && a.Priority > lastPriority) {
-            lastPriority = a.Priority;
-            continue;
+// priority order, as the files are written: then the priority order is the row order. Spans of
+// rows are looked at on several threads, each from the row before it.
+bool InApplicantOrder(const TData& data, unsigned threads) {
+    const size_t n = data.Applications.size();
+    std::vector<uint8_t> ordered(threads, 1);
+    par::ParallelFor(threads, threads, [&](size_t t) {
+        const size_t from = n * t / threads, end = n * (t + 1) / threads;
+        for (size_t i = from == 0 ? 1 : from; i < end; ++i) {
+            const TApplication &before = data.Applications[i - 1], &a = data.Applications[i];
+            if (a.Applicant == before.Applicant ? a.Priority <= before.Priority
+                                                : a.Applicant < before.Applicant) {
+                ordered[t] = 0;
+                return;
+            }
         }
-        if (a.Applicant <= last)
-            return false;
-        last = a.Applicant;
-        lastPriority = a.Priority;
-    }
-    return true;
+    });
+    return std::find(ordered.begin(), ordered.end(), 0) == ordered.end();
 }
 
 TRanking RankGroups(const TData& data) {
@@ -156,8 +169,8 @@ TRanking RankGroups(const TData& data) {
     // Every group's applications in row order, with their keys when one word holds them: the
     // rows are cut into spans, each counted and then placed on a thread of its own, each span's
     // rows of a group after those of the spans before it.
-    const bool narrow = NarrowFits(data);
     const unsigned threads = par::ThreadsFor(n, size_t(1) << 18);
+    const bool narrow = NarrowFits(data, threads);
     const size_t spans = threads;
     std::vector<uint32_t> at(spans * groups, 0); // per span and group: where its next row goes
     const auto span = [&](size_t t) { return std::pair{n * t / spans, n * (t + 1) / spans}; };
@@ -172,10 +185,13 @@ TRanking RankGroups(const TData& data) {
             sum += std::exchange(at[t * groups + g], uint32_t(sum));
         r.Start[g + 1] = uint32_t(sum);
     }
-    r.Order.resize(n);
-    std::vector<uint64_t> keys;
-    if (narrow)
-        keys.resize(n);
+    par::ResizeTouched(r.Order, n);
+    // Written whole below: the keys' room need not be cleared first.
+    std::unique_ptr<uint64_t[]> keys;
+    if (narrow) {
+        keys = std::make_unique_for_overwrite<uint64_t[]>(n);
+        par::TouchPages(keys.get(), n * sizeof(uint64_t));
+    }
     par::ParallelFor(spans, threads, [&](size_t t) {
         uint32_t* const next = at.data() + t * groups;
         for (auto [i, end] = span(t); i < end; ++i) {
@@ -192,7 +208,7 @@ TRanking RankGroups(const TData& data) {
     par::ParallelFor(groups, threads, [&](size_t g) {
         const uint32_t from = r.Start[g], to = r.Start[g + 1];
         if (narrow) {
-            SortPairs(keys.data() + from, r.Order.data() + from, to - from);
+            SortPairs(keys.get() + from, r.Order.data() + from, to - from);
             // Equal words: the same key and the same first bytes of the code; the whole codes
             // decide.
             for (uint32_t i = from; i < to;) {
@@ -217,25 +233,40 @@ TRanking RankGroups(const TData& data) {
         for (uint32_t i = from; i < to; ++i)
             r.Order[i] = seg[i - from].App;
     });
-    std::vector<uint64_t>().swap(keys); // freed before the positions take room
-    r.Position.resize(n);
+    keys.reset(); // freed before the positions take room
+    par::ResizeTouched(r.Position, n);
     par::ParallelFor(groups, threads, [&](size_t g) {
         for (uint32_t i = r.Start[g]; i < r.Start[g + 1]; ++i)
             r.Position[size_t(r.Order[i])] = i - r.Start[g] + 1;
     });
 
     const size_t applicants = data.Applicants.size();
+    par::ResizeTouched(r.ByApplicant, n);
+    if (InApplicantOrder(data, threads)) {
+        // Each applicant's rows stand together: his start is where the first of them stands,
+        // or, without rows, where the next applicant's begin.
+        constexpr uint32_t kUnset = UINT32_MAX;
+        r.ApplicantStart.assign(applicants + 1, kUnset);
+        par::ParallelFor(threads, threads, [&](size_t t) {
+            for (auto [i, end] = span(t); i < end; ++i) {
+                r.ByApplicant[i] = int32_t(i);
+                const int32_t a = data.Applications[i].Applicant;
+                if (i == 0 || data.Applications[i - 1].Applicant != a)
+                    r.ApplicantStart[size_t(a)] = uint32_t(i);
+            }
+        });
+        r.ApplicantStart[applicants] = uint32_t(n);
+        for (size_t a = applicants; a-- > 0;)
+            if (r.ApplicantStart[a] == kUnset)
+                r.ApplicantStart[a] = r.ApplicantStart[a + 1];
+        r.InRowOrder = true;
+        return r;
+    }
     r.ApplicantStart.assign(applicants + 1, 0);
     for (const TApplication& a : data.Applications)
         ++r.ApplicantStart[size_t(a.Applicant) + 1];
     for (size_t a = 0; a < applicants; ++a)
         r.ApplicantStart[a + 1] += r.ApplicantStart[a];
-    r.ByApplicant.resize(n);
-    if (InApplicantOrder(data)) {
-        for (size_t i = 0; i < n; ++i)
-            r.ByApplicant[i] = int32_t(i);
-        return r;
-    }
     std::vector<uint32_t> next(r.ApplicantStart.begin(), r.ApplicantStart.end() - 1);
     for (size_t i = 0; i < n; ++i)
         r.ByApplicant[next[size_t(data.Applications[i].Applicant)]++] = int32_t(i);

@@ -409,6 +409,7 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece_data() {
     QTest::newRow("faults everywhere") << "faults";
     QTest::newRow("a quote") << "quote";
     QTest::newRow("an applicant apart") << "apart";
+    QTest::newRow("a code three times, far apart") << "thrice";
 }
 
 void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
@@ -425,6 +426,8 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
             b += code + ",G1," + (k % 2 ? "1" : "x") + ",0,1,1;2\n";
         if (edit == "faults" && k == 2000)
             b += "\n";
+        if (edit == "thrice" && (k == 1000 || k == 2500))
+            a += "C2,m,0,0\n";
         if (edit == "apart" && k == 1500)
             b += "C7,T1,7,0,5,\nC9,G1,3,0,5,1;2\n";
     }
@@ -461,7 +464,7 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
     }
     std::filesystem::remove_all(dir);
     QCOMPARE(partsOk, wholeOk);
-    QCOMPARE(wholeOk, edit != "faults" && edit != "apart");
+    QCOMPARE(wholeOk, edit != "faults" && edit != "apart" && edit != "thrice");
     QCOMPARE(partFaults, wholeFaults);
     QCOMPARE(parts.Applicants.size(), whole.Applicants.size());
     for (size_t k = 0; k < whole.Applicants.size(); ++k)
@@ -476,6 +479,11 @@ void TestTodayFolder::partsOnThreadsReadAsOnePiece() {
         QCOMPARE(whole.Applications.size(), size_t(3000 + (edit == "quote")));
     if (edit == "faults") // both files' faults, the first ten of each by line
         QCOMPARE(wholeFaults.size(), size_t(21));
+    if (edit == "thrice") // both later rows told against the first, in the order of lines
+        QCOMPARE(wholeFaults,
+                 std::vector<std::string>(
+                     {dir + "/applicants.csv:1005: code \"C2\" is already on line 6",
+                      dir + "/applicants.csv:2506: code \"C2\" is already on line 6"}));
     if (edit == "apart")
         QCOMPARE(wholeFaults.back(),
                  dir + "/applications.csv:1504: code \"C9\" already applies to group \"G1\" on "

@@ -3,6 +3,7 @@
 // ones against the definition.
 #include <QtTest>
 
+#include "par/threads.h"
 #include "support/today_data.h"
 #include "today/enrol.h"
 #include "today_plain.h"
@@ -81,6 +82,7 @@ private slots:
 
     void stableAndEqualToPlainRounds();
     void independentOfRowOrder();
+    void threadsChangeNothing();
 };
 
 void TestTodayEnrol::priorityOrderAndDisplacement() {
@@ -354,6 +356,46 @@ void TestTodayEnrol::independentOfRowOrder() {
         std::shuffle(s.Applications.begin(), s.Applications.end(), rng);
         for (TView v : {TView::Consent, TView::All})
             QCOMPARE(Outcome(s, Run(s, {v, -1})), Outcome(d, Run(d, {v, -1})));
+    }
+}
+
+// The ranking and the enrolment made on one thread and on several, spans of rows and of
+// applicants each, some of them empty: the same arrays, the rows in file order (an applicant
+// without applications first, amid and last included) or shuffled.
+void TestTodayEnrol::threadsChangeNothing() {
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        TData d = tfx::RandomToday(seed, {7, 120, 2});
+        if (seed % 2 == 0) {
+            std::mt19937 rng(seed);
+            std::shuffle(d.Applications.begin(), d.Applications.end(), rng);
+        } else {
+            std::sort(d.Applications.begin(), d.Applications.end(),
+                      [](const TApplication& x, const TApplication& y) {
+                          return std::pair(x.Applicant, x.Priority) <
+                                 std::pair(y.Applicant, y.Priority);
+                      });
+        }
+        for (TRunOptions o : {TRunOptions{TView::Consent, -1}, TRunOptions{TView::All, -1}}) {
+            TRun one, several;
+            {
+                const par::TForcedThreads forced(1);
+                one = Run(d, o);
+            }
+            {
+                const par::TForcedThreads forced(7);
+                several = Run(d, o);
+            }
+            QCOMPARE(several.Ranking.InRowOrder, one.Ranking.InRowOrder);
+            QCOMPARE(several.Ranking.Order, one.Ranking.Order);
+            QCOMPARE(several.Ranking.Position, one.Ranking.Position);
+            QCOMPARE(several.Ranking.ByApplicant, one.Ranking.ByApplicant);
+            QCOMPARE(several.Ranking.ApplicantStart, one.Ranking.ApplicantStart);
+            QCOMPARE(several.E.Enrolled, one.E.Enrolled);
+            QCOMPARE(several.E.Status, one.E.Status);
+            QCOMPARE(several.E.Tie, one.E.Tie);
+            if (seed % 2 == 1) // written applicant by applicant, in priority order
+                QVERIFY(one.Ranking.InRowOrder);
+        }
     }
 }
 
