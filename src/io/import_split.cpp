@@ -4,6 +4,7 @@
 #include "io/csv_in.h"
 #include "io/file_in.h"
 #include "io/import_rows.h"
+#include "par/pages.h"
 #include "par/parallel.h"
 #include "par/threads.h"
 
@@ -210,7 +211,7 @@ template <typename T> void MakeRows(std::vector<T>& v, int64_t n) {
     v.clear();
     v.reserve(static_cast<size_t>(n));
     HugePages(v);
-    v.resize(static_cast<size_t>(n));
+    par::ResizeTouched(v, static_cast<size_t>(n));
 }
 
 template <typename T> void Release(std::vector<T>& v) {
