@@ -10,6 +10,7 @@
 // the one sort that forms them.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <new>
 #include <sys/mman.h>
 #include <utility>
@@ -48,11 +49,23 @@ template <typename T> struct TPageAllocator {
 };
 template <typename T> using TBuffer = std::vector<T, TPageAllocator<T>>;
 
+// A run of equal keys while the selection proceeds: Size entries, their positions a min-heap.
+struct TGroup {
+    uint32_t Size, At;
+};
+// A position of the list: its entry, and the group of that entry.
+struct TSlot {
+    int32_t Item;
+    uint32_t Group;
+};
+
 // What the sort of one list needs beside the list.
 struct TSortBuffers {
     TBuffer<TKeyed> Keyed, Spare;
-    TBuffer<uint32_t> Heap, Start, Size, Group;
-    TBuffer<uint8_t> Touched;
+    TBuffer<uint64_t> Words, SpareWords;
+    TBuffer<uint32_t> Heap, Start;
+    TBuffer<TGroup> Groups;
+    TBuffer<TSlot> Slots;
 };
 
 // Largest key first; equal keys by position.
@@ -101,6 +114,83 @@ void SortKeyed(TBuffer<TKeyed>& keyed, TBuffer<TKeyed>& spare) {
     }
 }
 
+// The bits in which the keys of one list differ, gathered into one narrow number that orders
+// as the whole key does (the bits all keys share decide nothing). Real lists differ in some
+// 30 bits of the 81: with the position beside them one 64-bit word stands for an entry.
+class TNarrowKey {
+public:
+    // From the bits that are set in some key and clear in another.
+    TNarrowKey(uint64_t hiVaries, uint64_t loVaries) {
+        AddRuns(loVaries, false);
+        AddRuns(hiVaries, true);
+    }
+    unsigned Bits() const { return Bits_; }
+    uint64_t Of(const TKeyed& k) const {
+        uint64_t v = 0;
+        for (unsigned r = 0; r < Count_; ++r) {
+            const TRun& run = Runs_[r];
+            v |= ((run.Hi ? k.Hi : k.Lo) >> run.From & run.Mask) << run.To;
+        }
+        return v;
+    }
+
+private:
+    struct TRun {
+        bool Hi;
+        uint8_t From, To;
+        uint64_t Mask;
+    };
+    // Each run of set bits of `varies`, in order from the least significant.
+    void AddRuns(uint64_t varies, bool hi) {
+        while (varies) {
+            const auto from = static_cast<unsigned>(std::countr_zero(varies));
+            const auto width = static_cast<unsigned>(std::countr_one(varies >> from));
+            const uint64_t mask = width == 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+            Runs_[Count_++] = {hi, static_cast<uint8_t>(from), static_cast<uint8_t>(Bits_), mask};
+            Bits_ += width;
+            varies = width + from >= 64 ? 0 : varies & ~(mask << from);
+        }
+    }
+    std::array<TRun, 64> Runs_{};
+    unsigned Count_ = 0, Bits_ = 0;
+};
+
+// The order of SortKeyed on entries packed as (largest key first) << shift | position: an
+// ascending stable sort of the key bits, digit by digit from the least significant; digits
+// of at most 11 bits keep each count table within the first-level cache.
+void SortWords(TBuffer<uint64_t>& words, TBuffer<uint64_t>& spare, unsigned shift, unsigned bits) {
+    const size_t n = words.size();
+    if (bits == 0)
+        return; // one key: in position order already
+    if (n < 64) {
+        std::sort(words.begin(), words.end());
+        return;
+    }
+    const unsigned passes = (bits + 10) / 11;
+    const unsigned width = (bits + passes - 1) / passes;
+    const uint64_t mask = (uint64_t{1} << width) - 1;
+    std::vector<uint32_t> count(size_t{passes} << width, 0);
+    for (const uint64_t w : words)
+        for (unsigned t = 0; t < passes; ++t)
+            ++count[(size_t{t} << width) + (w >> (shift + t * width) & mask)];
+    spare.resize(n);
+    for (unsigned t = 0; t < passes; ++t) {
+        uint32_t* const c = count.data() + (size_t{t} << width);
+        const unsigned at = shift + t * width;
+        if (c[words[0] >> at & mask] == n)
+            continue;
+        uint32_t sum = 0;
+        for (size_t b = 0; b <= mask; ++b) {
+            const uint32_t here = c[b];
+            c[b] = sum;
+            sum += here;
+        }
+        for (const uint64_t w : words)
+            spare[c[w >> at & mask]++] = w;
+        words.swap(spare);
+    }
+}
+
 // Restores the min-heap heap[0..size) after its front was replaced.
 void SiftDown(uint32_t* heap, size_t size) {
     size_t v = 0;
@@ -119,64 +209,125 @@ void SiftDown(uint32_t* heap, size_t size) {
     heap[v] = x;
 }
 
+// Sorts the entries of keyed (in position order) by Before, into the positions in their sorted
+// order (heap) and the first index of each run of equal keys (start).
+void SortPositions(TSortBuffers& b) {
+    TBuffer<TKeyed>& keyed = b.Keyed;
+    TBuffer<uint32_t>&heap = b.Heap, &start = b.Start;
+    const size_t n = keyed.size();
+    heap.resize(n);
+    start.clear();
+    start.reserve(n); // only the pages written take memory
+    uint64_t hiAny = 0, hiAll = ~uint64_t{0};
+    uint32_t loAny = 0, loAll = ~uint32_t{0};
+    for (const TKeyed& k : keyed) {
+        hiAny |= k.Hi;
+        hiAll &= k.Hi;
+        loAny |= k.Lo;
+        loAll &= k.Lo;
+    }
+    const TNarrowKey narrow(hiAny ^ hiAll, loAny ^ loAll);
+    const unsigned shift = static_cast<unsigned>(std::bit_width(n - 1));
+    if (narrow.Bits() + shift > 64) {
+        SortKeyed(keyed, b.Spare);
+        for (size_t j = 0; j < n; ++j) {
+            if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo)
+                start.push_back(static_cast<uint32_t>(j));
+            heap[j] = keyed[j].Pos;
+        }
+        return;
+    }
+    // Ascending words put the largest key first, equal keys by position.
+    const uint64_t top = narrow.Bits() == 0 ? 0 : ~uint64_t{0} >> (64 - narrow.Bits());
+    TBuffer<uint64_t>& words = b.Words;
+    words.resize(n);
+    for (size_t j = 0; j < n; ++j)
+        words[j] = (top - narrow.Of(keyed[j])) << shift | keyed[j].Pos;
+    SortWords(words, b.SpareWords, shift, narrow.Bits());
+    const uint64_t pos = (uint64_t{1} << shift) - 1;
+    for (size_t j = 0; j < n; ++j) {
+        if (j == 0 || (words[j] ^ words[j - 1]) > pos)
+            start.push_back(static_cast<uint32_t>(j));
+        heap[j] = static_cast<uint32_t>(words[j] & pos);
+    }
+}
+
 void SortList(TMC& l, TSortBuffers& b) {
     const size_t n = l.InUse();
     if (n < 2)
         return;
     TBuffer<TKeyed>& keyed = b.Keyed;
-    TBuffer<uint32_t>&heap = b.Heap, &start = b.Start, &size = b.Size, &group = b.Group;
     keyed.resize(n);
-    // Keys a block at a time, so that no array of them for the whole list is needed.
-    constexpr size_t kKeyBlock = 256;
-    TRankKey keys[kKeyBlock];
-    for (size_t from = 0; from < n; from += kKeyBlock) {
-        const size_t m = std::min(kKeyBlock, n - from);
-        RankKeys(l.Items.data() + from, m, keys);
-        for (size_t j = 0; j < m; ++j)
-            keyed[from + j] = {keys[j].Hi, keys[j].Lo, static_cast<uint32_t>(from + j)};
-    }
-    SortKeyed(keyed, b.Spare);
-
-    // Group g: its heap of positions is heap[start[g] .. start[g] + size[g]); sorted
-    // positions already form a min-heap.
-    heap.resize(n);
-    group.resize(n);
-    start.clear();
-    size.clear();
-    start.reserve(n); // only the pages written take memory
-    size.reserve(n);
+    // The entries point all over MB and MA. Each key's two records are asked for ahead, the
+    // application's first, its applicant's once the application has come, so that many
+    // loads are under way at once rather than each in turn.
+    constexpr size_t kAhead = 64;
+    const int32_t* const items = l.Items.data();
+    auto application = [&](size_t j) { return &MB[static_cast<size_t>(items[j])]; };
     for (size_t j = 0; j < n; ++j) {
-        if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo) {
-            start.push_back(static_cast<uint32_t>(j));
-            size.push_back(0);
-        }
-        heap[j] = keyed[j].Pos;
-        ++size.back();
-        group[keyed[j].Pos] = static_cast<uint32_t>(start.size() - 1);
+        if (j + 2 * kAhead < n)
+            __builtin_prefetch(application(j + 2 * kAhead));
+        if (j + kAhead < n)
+            __builtin_prefetch(&MA[static_cast<size_t>(application(j + kAhead)->Abit)].AttBal);
+        const TMB& app = *application(j);
+        const TRankKey key = RankKeyOf(app, MA[static_cast<size_t>(app.Abit)]);
+        keyed[j] = {key.Hi, key.Lo, static_cast<uint32_t>(j)};
     }
+    SortPositions(b);
 
-    TBuffer<uint8_t>& touched = b.Touched; // its heap is no longer sorted
-    touched.assign(start.size(), 0);
-    size_t i = 0;
+    // Group g's heap of positions is heap[groups[g].At ..) (sorted positions already form a
+    // min-heap); a group of one holds its position in At itself. The swaps below reach all
+    // over the list, so what one touches at a position (its entry, its group) shares a slot.
+    TBuffer<uint32_t>& heap = b.Heap;
+    const TBuffer<uint32_t>& start = b.Start;
+    TBuffer<TGroup>& groups = b.Groups;
+    TBuffer<TSlot>& slots = b.Slots;
+    groups.resize(start.size());
+    slots.resize(n);
     for (size_t g = 0; g < start.size(); ++g) {
-        uint32_t* const own = heap.data() + start[g];
-        // The leading group is only taken from now on: in position order, as sorted.
-        if (touched[g])
-            std::sort(own, own + size[g]);
-        for (uint32_t t = 0; t < size[g]; ++t, ++i) {
-            const uint32_t p = own[t];
-            if (p == i)
-                continue;
-            // The entry at i, of a later group whose front i is, moves to p.
-            const uint32_t h = group[i];
-            uint32_t* const other = heap.data() + start[h];
-            other[0] = p;
-            SiftDown(other, size[h]);
-            touched[h] = 1;
-            group[p] = h;
-            std::swap(l.Items[i], l.Items[p]);
-        }
+        const uint32_t end = g + 1 < start.size() ? start[g + 1] : static_cast<uint32_t>(n);
+        groups[g] = {end - start[g], end - start[g] == 1 ? heap[start[g]] : start[g]};
+        for (uint32_t j = start[g]; j < end; ++j)
+            slots[heap[j]].Group = static_cast<uint32_t>(g);
     }
+    for (size_t j = 0; j < n; ++j)
+        slots[j].Item = l.Items[j];
+
+    size_t i = 0;
+    // The entry at i takes the entry at p (of the group being taken); the entry displaced from
+    // i, of a later group whose front i is, moves to p.
+    auto take = [&](uint32_t p) {
+        if (p != i) {
+            const TSlot here = slots[i];
+            TGroup& other = groups[here.Group];
+            if (other.Size == 1) {
+                other.At = p;
+            } else {
+                uint32_t* const h = heap.data() + other.At;
+                h[0] = p;
+                SiftDown(h, other.Size);
+            }
+            slots[i].Item = slots[p].Item;
+            slots[p] = here;
+        }
+        ++i;
+    };
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const TGroup own = groups[g];
+        if (own.Size == 1) {
+            take(own.At);
+            continue;
+        }
+        // The leading group is only taken from now on: in position order. Its heap is still
+        // sorted unless an entry of it was moved.
+        uint32_t* const h = heap.data() + own.At;
+        if (!std::is_sorted(h, h + own.Size))
+            std::sort(h, h + own.Size);
+        for (uint32_t t = 0; t < own.Size; ++t)
+            take(h[t]);
+    }
+    for (size_t j = 0; j < n; ++j)
+        l.Items[j] = slots[j].Item;
 }
 
 } // namespace
