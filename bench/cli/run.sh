@@ -8,7 +8,10 @@
 #     beside cat, the import beside a minimal from_chars loader, the sort beside std::sort of
 #     (key, index) pairs, the lists output of the listing mode beside cat of the same bytes
 #     through a pipe;
-#   - every command as a whole: wall time and peak resident memory (/usr/bin/time).
+#   - every command as a whole: wall time and peak resident memory (/usr/bin/time);
+#   - the goals as ratios from the same runs: `lists konk` as a whole beside the minimal parse
+#     (bench_cli's parse column) with every processor and on one (taskset -c 0), with the load
+#     average of the machine before and after, since other work on it moves every figure.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-bench}
@@ -72,5 +75,20 @@ for n in "${scales[@]}"; do
     printf '| %s | %s | %s |\n' "$c" "$(cut -d' ' -f1 <<<"$runs" | median)" \
       "$(($(cut -d' ' -f2 <<<"$runs" | sort -n | tail -1) / 1024))"
   done
+  echo
+  echo "| lists konk beside the minimal parse | parse s | lists konk s | ratio | goal |"
+  echo "|---|---|---|---|---|"
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+  for cpus in all one; do
+    pin=()
+    [ "$cpus" = one ] && pin=(taskset -c 0)
+    parse=$(for _ in $(seq "$reps"); do "${pin[@]}" "$bench" "$dir" konk; done | cut -d, -f6 | median)
+    konk=$(for _ in $(seq "$reps"); do wall "${pin[@]}" "$cli" lists konk "${files[@]}"; done | median)
+    printf '| %s | %.3f | %.3f | %.2f | %s |\n' \
+      "$([ "$cpus" = one ] && echo "one processor (taskset -c 0)" || echo "all processors ($(nproc))")" \
+      "$parse" "$konk" "$(echo "$konk / $parse" | bc -l)" "$([ "$cpus" = one ] && echo 1.5 || echo 1.2)"
+  done
+  echo
+  echo "load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"
   rm -rf "$dir"
 done

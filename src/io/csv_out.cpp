@@ -7,19 +7,20 @@
 
 namespace {
 
-// For every Windows-1251 byte: its UTF-8 form (length, then up to three bytes); length 0 for
-// the bytes that make a field need quotes.
+// For every Windows-1251 byte: its UTF-8 form (up to three bytes, then the length), so that one
+// four-byte copy writes any byte and the length moves on past it; length 0 for the bytes that
+// make a field need quotes.
 struct TUtf8Table {
     std::array<std::array<char, 4>, 256> Bytes{};
     TUtf8Table() {
         for (int c = 0; c < 256; ++c) {
             const std::string u = cp::ToUtf8(std::string(1, static_cast<char>(c)));
-            Bytes[c][0] = static_cast<char>(u.size());
             for (size_t k = 0; k < u.size() && k < 3; ++k)
-                Bytes[c][k + 1] = u[k];
+                Bytes[c][k] = u[k];
+            Bytes[c][3] = static_cast<char>(u.size());
         }
         for (const char c : {',', '"', '\r', '\n'})
-            Bytes[static_cast<unsigned char>(c)][0] = 0;
+            Bytes[static_cast<unsigned char>(c)][3] = 0;
     }
 };
 
@@ -29,7 +30,7 @@ const TUtf8Table kUtf8;
 
 bool NeedsQuotes(std::string_view field) {
     for (const char c : field)
-        if (kUtf8.Bytes[static_cast<unsigned char>(c)][0] == 0)
+        if (kUtf8.Bytes[static_cast<unsigned char>(c)][3] == 0)
             return true;
     return false;
 }
@@ -82,19 +83,15 @@ void TCsvOut::Field1251(std::string_view text) {
 
 char* TCsvOut::Put1251(char* o, std::string_view text) {
     // One pass converts the text; a byte that needs quotes (the same ASCII bytes in both
-    // encodings) starts it again, quoted.
+    // encodings) starts it again, quoted. Each byte writes four (its room allows it), the
+    // ones past its own form overwritten by what follows.
     char* const start = o;
     for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        const auto& b = kUtf8.Bytes[u];
-        if (u >= 0x80) {
-            std::memcpy(o, b.data() + 1, 3);
-            o += b[0];
-        } else if (b[0] != 0) {
-            *o++ = c;
-        } else {
+        const auto& b = kUtf8.Bytes[static_cast<unsigned char>(c)];
+        if (b[3] == 0)
             return PutQuoted1251(start, text);
-        }
+        std::memcpy(o, b.data(), 4);
+        o += b[3];
     }
     return o;
 }
@@ -105,8 +102,8 @@ char* TCsvOut::PutQuoted1251(char* o, std::string_view text) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x80) {
             const auto& b = kUtf8.Bytes[u];
-            std::memcpy(o, b.data() + 1, 3);
-            o += b[0];
+            std::memcpy(o, b.data(), 3);
+            o += b[3];
         } else {
             if (c == '"')
                 *o++ = '"';

@@ -8,66 +8,78 @@
 #include "par/threads.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// The list's number and code, which open every row of it: written once, then copied.
+// The list's number and code, which open every row of it, with the separator after them:
+// written once, then copied.
 std::string Lead(size_t k) {
     TCsvOut head(nullptr);
     head.Num(static_cast<int64_t>(k));
     head.Field1251(MC[k].Code);
-    return std::string(head.View());
+    return std::string(head.View()) + ',';
 }
 
-// Rows from .. to - 1 (positions from 0) of list k.
+// Rows from .. to - 1 (positions from 0) of list k, laid out straight into the buffer.
 void ListRows(TCsvOut& out, size_t k, const std::string& lead, size_t from, size_t to) {
     // Entries stand in rank order, so their applications and applicants lie scattered over MB
-    // and MA. They are gathered a block at a time, first the applications, then their
-    // applicants, in loops of nothing but loads, so that the processor waits for many of them
-    // at once rather than for each in turn while it writes a row.
-    constexpr size_t kBlock = 256;
-    struct TRow {
-        const TMB* B;
-        const TMA* A;
-    };
-    TRow rows[kBlock];
+    // and MA. Each row's records are asked for well ahead of its writing, the application's
+    // first, its applicant's once the application has come, so that the processor waits for
+    // many of them at once rather than for each in turn.
+    constexpr size_t kAhead = 16;
     const TMC& list = MC[k];
-    for (; from < to; from += kBlock) {
-        const size_t m = std::min(kBlock, to - from);
-        const int32_t* items = list.Items.data() + from;
-        for (size_t j = 0; j < m; ++j)
-            rows[j].B = static_cast<uint32_t>(items[j]) < MB.size() ? &MB[items[j]] : nullptr;
-        for (size_t j = 0; j < m; ++j) {
-            const TMB* b = rows[j].B;
-            rows[j].A = b && static_cast<uint32_t>(b->Abit) < MA.size() ? &MA[b->Abit] : nullptr;
-            if (rows[j].A) { // a record spans up to three cache lines
-                const char* at = reinterpret_cast<const char*>(rows[j].A);
-                __builtin_prefetch(at);
-                __builtin_prefetch(at + sizeof(TMA) / 2);
+    const int32_t* const items = list.Items.data();
+    auto application = [&](size_t pos) -> const TMB* {
+        return static_cast<uint32_t>(items[pos]) < MB.size() ? &MB[items[pos]] : nullptr;
+    };
+    auto applicant = [&](const TMB* b) -> const TMA* {
+        return b && static_cast<uint32_t>(b->Abit) < MA.size() ? &MA[b->Abit] : nullptr;
+    };
+    constexpr size_t kNum = TCsvOut::kNumRoom + 1; // a number and the separator after it
+    for (size_t pos = from; pos < to; ++pos) {
+        if (pos + 2 * kAhead < to)
+            if (const TMB* b = application(pos + 2 * kAhead))
+                __builtin_prefetch(b);
+        if (pos + kAhead < to)
+            if (const TMA* a = applicant(application(pos + kAhead))) {
+                const char* at = reinterpret_cast<const char*>(a);
+                __builtin_prefetch(at); // a record spans two cache lines
                 __builtin_prefetch(at + sizeof(TMA) - 1);
             }
-        }
-        for (size_t j = 0; j < m; ++j) {
-            if (!rows[j].A)
-                continue;
-            const TMB& b = *rows[j].B;
-            const TMA& a = *rows[j].A;
-            const size_t pos = from + j;
-            out.Plain(lead); // list and code
-            out.Num(static_cast<int64_t>(pos + 1));
-            out.Field1251(a.RegNom);
-            out.Field1251(a.FIO);
-            out.Num(a.Orig != 0);
-            out.Num(b.Prior);
-            out.Num(b.SumBal);
-            out.Num(b.ProfBal);
-            out.Num(a.AttBal);
-            out.Num(a.Lgota);
-            out.Num(pos < list.Plan);
-            out.EndRow();
-        }
+        const TMB* const app = application(pos);
+        const TMA* const who = applicant(app);
+        if (!who)
+            continue;
+        const TMB& b = *app;
+        const TMA& a = *who;
+        char* o = out.RowRoom(lead.size() + TCsvOut::Room1251(a.RegNom.size()) +
+                              TCsvOut::Room1251(a.FIO.size()) + 9 * kNum);
+        std::memcpy(o, lead.data(), lead.size()); // list and code
+        o += lead.size();
+        o = TCsvOut::PutNum(o, pos + 1);
+        *o++ = ',';
+        o = TCsvOut::Put1251(o, a.RegNom);
+        *o++ = ',';
+        o = TCsvOut::Put1251(o, a.FIO);
+        *o++ = ',';
+        *o++ = a.Orig != 0 ? '1' : '0';
+        *o++ = ',';
+        o = TCsvOut::PutNum(o, b.Prior);
+        *o++ = ',';
+        o = TCsvOut::PutNum(o, b.SumBal);
+        *o++ = ',';
+        o = TCsvOut::PutNum(o, b.ProfBal);
+        *o++ = ',';
+        o = TCsvOut::PutNum(o, a.AttBal);
+        *o++ = ',';
+        o = TCsvOut::PutNum(o, a.Lgota);
+        *o++ = ',';
+        *o++ = pos < list.Plan ? '1' : '0';
+        *o++ = '\n';
+        out.RowEnd(o);
     }
 }
 

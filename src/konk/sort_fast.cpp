@@ -125,11 +125,11 @@ public:
         AddRuns(hiVaries, true);
     }
     unsigned Bits() const { return Bits_; }
-    uint64_t Of(const TKeyed& k) const {
+    uint64_t Of(uint64_t hi, uint32_t lo) const {
         uint64_t v = 0;
         for (unsigned r = 0; r < Count_; ++r) {
             const TRun& run = Runs_[r];
-            v |= ((run.Hi ? k.Hi : k.Lo) >> run.From & run.Mask) << run.To;
+            v |= ((run.Hi ? hi : lo) >> run.From & run.Mask) << run.To;
         }
         return v;
     }
@@ -209,26 +209,32 @@ void SiftDown(uint32_t* heap, size_t size) {
     heap[v] = x;
 }
 
-// Sorts the entries of keyed (in position order) by Before, into the positions in their sorted
-// order (heap) and the first index of each run of equal keys (start).
-void SortPositions(TSortBuffers& b) {
-    TBuffer<TKeyed>& keyed = b.Keyed;
+// Which bits of the keys differ from one key to another.
+struct TVaries {
+    uint64_t HiAny = 0, HiAll = ~uint64_t{0};
+    uint32_t LoAny = 0, LoAll = ~uint32_t{0};
+    void Add(uint64_t hi, uint32_t lo) {
+        HiAny |= hi;
+        HiAll &= hi;
+        LoAny |= lo;
+        LoAll &= lo;
+    }
+};
+
+// Sorts the n keys (Hi in words, Lo in heap, in position order) by Before, into the positions
+// in their sorted order (heap) and the first index of each run of equal keys (start).
+void SortPositions(TSortBuffers& b, size_t n, const TVaries& varies) {
+    TBuffer<uint64_t>& words = b.Words;
     TBuffer<uint32_t>&heap = b.Heap, &start = b.Start;
-    const size_t n = keyed.size();
-    heap.resize(n);
     start.clear();
     start.reserve(n); // only the pages written take memory
-    uint64_t hiAny = 0, hiAll = ~uint64_t{0};
-    uint32_t loAny = 0, loAll = ~uint32_t{0};
-    for (const TKeyed& k : keyed) {
-        hiAny |= k.Hi;
-        hiAll &= k.Hi;
-        loAny |= k.Lo;
-        loAll &= k.Lo;
-    }
-    const TNarrowKey narrow(hiAny ^ hiAll, loAny ^ loAll);
+    const TNarrowKey narrow(varies.HiAny ^ varies.HiAll, varies.LoAny ^ varies.LoAll);
     const unsigned shift = static_cast<unsigned>(std::bit_width(n - 1));
     if (narrow.Bits() + shift > 64) {
+        TBuffer<TKeyed>& keyed = b.Keyed;
+        keyed.resize(n);
+        for (size_t j = 0; j < n; ++j)
+            keyed[j] = {words[j], heap[j], static_cast<uint32_t>(j)};
         SortKeyed(keyed, b.Spare);
         for (size_t j = 0; j < n; ++j) {
             if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo)
@@ -239,10 +245,8 @@ void SortPositions(TSortBuffers& b) {
     }
     // Ascending words put the largest key first, equal keys by position.
     const uint64_t top = narrow.Bits() == 0 ? 0 : ~uint64_t{0} >> (64 - narrow.Bits());
-    TBuffer<uint64_t>& words = b.Words;
-    words.resize(n);
     for (size_t j = 0; j < n; ++j)
-        words[j] = (top - narrow.Of(keyed[j])) << shift | keyed[j].Pos;
+        words[j] = (top - narrow.Of(words[j], heap[j])) << shift | j;
     SortWords(words, b.SpareWords, shift, narrow.Bits());
     const uint64_t pos = (uint64_t{1} << shift) - 1;
     for (size_t j = 0; j < n; ++j) {
@@ -256,8 +260,12 @@ void SortList(TMC& l, TSortBuffers& b) {
     const size_t n = l.InUse();
     if (n < 2)
         return;
-    TBuffer<TKeyed>& keyed = b.Keyed;
-    keyed.resize(n);
+    // The keys' two halves go where the sort wants them next: no array of whole keys.
+    TBuffer<uint64_t>& hi = b.Words;
+    TBuffer<uint32_t>& lo = b.Heap;
+    hi.resize(n);
+    lo.resize(n);
+    TVaries varies;
     // The entries point all over MB and MA. Each key's two records are asked for ahead, the
     // application's first, its applicant's once the application has come, so that many
     // loads are under way at once rather than each in turn.
@@ -271,9 +279,11 @@ void SortList(TMC& l, TSortBuffers& b) {
             __builtin_prefetch(&MA[static_cast<size_t>(application(j + kAhead)->Abit)].AttBal);
         const TMB& app = *application(j);
         const TRankKey key = RankKeyOf(app, MA[static_cast<size_t>(app.Abit)]);
-        keyed[j] = {key.Hi, key.Lo, static_cast<uint32_t>(j)};
+        hi[j] = key.Hi;
+        lo[j] = key.Lo;
+        varies.Add(key.Hi, key.Lo);
     }
-    SortPositions(b);
+    SortPositions(b, n, varies);
 
     // Group g's heap of positions is heap[groups[g].At ..) (sorted positions already form a
     // min-heap); a group of one holds its position in At itself. The swaps below reach all
