@@ -10,6 +10,7 @@
 #include "io/tables.h"
 #include "konk/mode.h"
 #include "par/threads.h"
+#include "support/builders.h"
 #include "text/cp1251.h"
 
 #include <QtTest>
@@ -59,6 +60,8 @@ private slots:
     void anyThreadsWriteTheSameTable_data();
     void anyThreadsWriteTheSameTable();
     void lostOutputIsTold();
+    void oddFieldsAsTheirColumns_data();
+    void oddFieldsAsTheirColumns();
 };
 
 void TestListsOut::initTestCase() {
@@ -82,6 +85,51 @@ void TestListsOut::anyThreadsWriteTheSameTable() {
     const std::string expected = Expected();
     for (unsigned workers : {1u, 2u, 3u, 7u, 16u})
         QVERIFY2(Written(workers) == expected, qPrintable(QString("workers %1").arg(workers)));
+}
+
+void TestListsOut::oddFieldsAsTheirColumns_data() {
+    QTest::addColumn<std::string>("code");
+    QTest::addColumn<std::string>("regnom");
+    QTest::addColumn<std::string>("fio"); // Windows-1251
+    QTest::addColumn<int>("value");       // every score, the priority, orig and the benefit
+    QTest::addColumn<int>("entries");
+    QTest::newRow("plain") << std::string("L0") << std::string("A001")
+                           << std::string("\xC8\xE2\xE0\xED\xEE\xE2 \xC8.\xC8.") << 250 << 3;
+    QTest::newRow("quotes and commas")
+        << std::string("K\"1,2") << std::string("A,1") << std::string("O\"Brien, \xC0.") << 7 << 3;
+    QTest::newRow("line breaks") << std::string("L\r\n") << std::string("A\n")
+                                 << std::string("\xC0\r\xC1") << 0 << 2;
+    QTest::newRow("empty texts") << std::string() << std::string() << std::string() << 1 << 2;
+    QTest::newRow("long name of three-byte forms")
+        << std::string("L0") << std::string("A001")
+        << std::string(40, '\xC0') + "\x88\x99\xB9\x88\x99\xB9" << 65535 << 3;
+    QTest::newRow("largest numbers")
+        << std::string("L0") << std::string("A001") << std::string("\xDF") << 65535 << 3;
+    QTest::newRow("positions in thousands")
+        << std::string("L0") << std::string("A001") << std::string("\xDF \xDF.") << 999 << 2500;
+}
+
+// Texts that need quotes or conversion, numbers at the ends of their ranges, positions past
+// the short forms: each column as the simple writer puts it.
+void TestListsOut::oddFieldsAsTheirColumns() {
+    QFETCH(std::string, code);
+    QFETCH(std::string, regnom);
+    QFETCH(std::string, fio);
+    QFETCH(int, value);
+    QFETCH(int, entries);
+    fx::Lists({2, 0});
+    MC[0].Code = code;
+    for (int j = 0; j < entries; ++j) {
+        const int32_t a = fx::Abit(value % 256, value, value);
+        MA[size_t(a)].RegNom = regnom;
+        MA[size_t(a)].FIO = fio;
+        fx::App(a, value, j % 2, value, value);
+    }
+    ApplyMode(TMode::Konk);
+    QCOMPARE(MC[0].Count + MC[1].Count, uint32_t(entries));
+    const std::string expected = Expected();
+    for (unsigned workers : {1u, 3u})
+        QCOMPARE(Written(workers), expected);
 }
 
 void TestListsOut::lostOutputIsTold() {

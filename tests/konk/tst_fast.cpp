@@ -8,9 +8,9 @@
 #include "data/loader.h"
 #include "konk/indexset.h"
 #include "konk/mode.h"
-#include "support/random_dataset.h"
 #include "par/threads.h"
 #include "support/core_state.h"
+#include "support/random_dataset.h"
 #include "support/small_dataset.h"
 
 namespace {
@@ -69,6 +69,8 @@ private slots:
     void sortOfFewKeysMatches_data();
     void sortOfFewKeysMatches();
     void sortOfExtremeKeysMatches();
+    void sortOfKeysFillingAWordMatches_data();
+    void sortOfKeysFillingAWordMatches();
     void embeddedDatasetMatches();
 };
 
@@ -415,6 +417,50 @@ void TestFast::sortOfExtremeKeysMatches() {
         fx::App(fx::Abit(1, pick({0, 1, 255, 256, 65535}), pick({0, 1, 2, 3, 255, 256, 65535})),
                 pick({0, 1, 7, 255, 256, 65535}), 0, pick({0, 255, 256, 65535}),
                 pick({0, 1, 255, 256, 65535}));
+    RunListing(false);
+    const fx::Snapshot lit = fx::Snapshot::Take();
+    RunListing(true);
+    const fx::Snapshot fast = fx::Snapshot::Take();
+    QVERIFY2(fast == lit, qPrintable(Mismatch(0, "listing", lit, fast)));
+}
+
+void TestFast::sortOfKeysFillingAWordMatches_data() {
+    // 3000 entries need 12 bits of position; the three other parts of the key differ in all
+    // 16 bits each, the total score in sumBits low bits.
+    QTest::addColumn<int>("sumBits");
+    QTest::addColumn<int>("lgota"); // 0: none; else a benefit kind that differs too
+    QTest::newRow("one bit short of a word") << 3 << 0;
+    QTest::newRow("a word exactly") << 4 << 0;
+    QTest::newRow("one bit past a word") << 5 << 0;
+    QTest::newRow("a word exactly, with benefits") << 1 << 1;
+    QTest::newRow("past a word, with benefits") << 2 << 1;
+}
+
+// Keys whose differing bits, with the position beside them, just fit a 64-bit word or just do
+// not; half the entries share one of a few keys, so the order of equals after the swaps shows.
+void TestFast::sortOfKeysFillingAWordMatches() {
+    QFETCH(int, sumBits);
+    QFETCH(int, lgota);
+    std::mt19937 rng(uint32_t(sumBits * 7 + lgota));
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    struct TKey {
+        int Att, Lgota, Prior, Sum, Prof;
+    };
+    auto wide = [&] {
+        return TKey{uni(0, 65535), lgota ? uni(0, 3) : 0, uni(0, 65535), uni(0, (1 << sumBits) - 1),
+                    uni(0, 65535)};
+    };
+    std::vector<TKey> few;
+    for (int j = 0; j < 5; ++j)
+        few.push_back(wide());
+    // Every bit of each part set in one key and clear in another.
+    few.push_back({65535, lgota ? 3 : 0, 65535, (1 << sumBits) - 1, 65535});
+    few.push_back({0, 0, 0, 0, 0});
+    fx::Lists({7});
+    for (int j = 0; j < 3000; ++j) {
+        const TKey k = uni(0, 1) ? few[size_t(uni(0, int(few.size()) - 1))] : wide();
+        fx::App(fx::Abit(1, k.Att, k.Lgota), k.Prior, 0, k.Sum, k.Prof);
+    }
     RunListing(false);
     const fx::Snapshot lit = fx::Snapshot::Take();
     RunListing(true);
