@@ -26,6 +26,30 @@ struct TUtf8Table {
 
 const TUtf8Table kUtf8;
 
+// The same for every pair of bytes: both forms (up to six bytes), the length in the last byte.
+struct TPairTable {
+    std::array<std::array<char, 8>, 65536> Bytes{};
+    TPairTable() {
+        for (int c0 = 0; c0 < 256; ++c0)
+            for (int c1 = 0; c1 < 256; ++c1) {
+                auto& p = Bytes[static_cast<size_t>(c0 | c1 << 8)];
+                const auto& a = kUtf8.Bytes[c0];
+                const auto& b = kUtf8.Bytes[c1];
+                if (a[3] == 0 || b[3] == 0)
+                    continue;
+                std::memcpy(p.data(), a.data(), 3);
+                std::memcpy(p.data() + a[3], b.data(), 3);
+                p[7] = static_cast<char>(a[3] + b[3]);
+            }
+    }
+};
+
+// Made on first use: half a megabyte that programs writing no Windows-1251 text never touch.
+const TPairTable& Pairs() {
+    static const TPairTable pairs;
+    return pairs;
+}
+
 } // namespace
 
 bool NeedsQuotes(std::string_view field) {
@@ -82,12 +106,22 @@ void TCsvOut::Field1251(std::string_view text) {
 }
 
 char* TCsvOut::Put1251(char* o, std::string_view text) {
-    // One pass converts the text; a byte that needs quotes (the same ASCII bytes in both
-    // encodings) starts it again, quoted. Each byte writes four (its room allows it), the
-    // ones past its own form overwritten by what follows.
+    // One pass converts the text two bytes at a time; a byte that needs quotes (the same ASCII
+    // bytes in both encodings) starts it again, quoted. Each step writes eight bytes (the room
+    // allows it), the ones past its own forms overwritten by what follows.
     char* const start = o;
-    for (const char c : text) {
-        const auto& b = kUtf8.Bytes[static_cast<unsigned char>(c)];
+    const auto& pairs = Pairs().Bytes;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    size_t j = 0;
+    for (; j + 2 <= text.size(); j += 2) {
+        const auto& p = pairs[s[j] | size_t{s[j + 1]} << 8];
+        if (p[7] == 0)
+            return PutQuoted1251(start, text);
+        std::memcpy(o, p.data(), 8);
+        o += p[7];
+    }
+    if (j < text.size()) {
+        const auto& b = kUtf8.Bytes[s[j]];
         if (b[3] == 0)
             return PutQuoted1251(start, text);
         std::memcpy(o, b.data(), 4);

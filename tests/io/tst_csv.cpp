@@ -122,6 +122,7 @@ void TestCsv::text1251AsItsUtf8_data() {
     QTest::newRow("quote last") << std::string("\xFF\"");
     QTest::newRow("line break first") << std::string("\n\xE0");
     QTest::newRow("carriage return") << std::string("\xB8\r");
+    QTest::newRow("comma as the odd last byte") << std::string("\xE0\xE0,");
     QTest::newRow("three-byte forms") << std::string("\x88\x99\xB9"); // euro, trade mark, No.
     QTest::newRow("empty") << std::string();
     std::string all;
