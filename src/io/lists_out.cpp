@@ -15,16 +15,25 @@
 namespace {
 
 // The list's number and code, which open every row of it, with the separator after them:
-// written once, then copied.
-std::string Lead(size_t k) {
+// written once, then copied, padded so that a short one goes in one copy of fixed size.
+struct TLead {
+    static constexpr size_t kPadded = 32;
+    std::string Bytes; // at least kPadded
+    size_t Size = 0;
+};
+
+TLead Lead(size_t k) {
     TCsvOut head(nullptr);
     head.Num(static_cast<int64_t>(k));
     head.Field1251(MC[k].Code);
-    return std::string(head.View()) + ',';
+    TLead lead{std::string(head.View()) + ',', 0};
+    lead.Size = lead.Bytes.size();
+    lead.Bytes.resize(std::max(lead.Size, TLead::kPadded));
+    return lead;
 }
 
 // Rows from .. to - 1 (positions from 0) of list k, laid out straight into the buffer.
-void ListRows(TCsvOut& out, size_t k, const std::string& lead, size_t from, size_t to) {
+void ListRows(TCsvOut& out, size_t k, const TLead& lead, size_t from, size_t to) {
     // Entries stand in rank order, so their applications and applicants lie scattered over MB
     // and MA. Each row's records are asked for well ahead of its writing, the application's
     // first, its applicant's once the application has come, so that the processor waits for
@@ -55,10 +64,13 @@ void ListRows(TCsvOut& out, size_t k, const std::string& lead, size_t from, size
             continue;
         const TMB& b = *app;
         const TMA& a = *who;
-        char* o = out.RowRoom(lead.size() + TCsvOut::Room1251(a.RegNom.size()) +
+        char* o = out.RowRoom(lead.Bytes.size() + TCsvOut::Room1251(a.RegNom.size()) +
                               TCsvOut::Room1251(a.FIO.size()) + 9 * kNum);
-        std::memcpy(o, lead.data(), lead.size()); // list and code
-        o += lead.size();
+        if (lead.Size <= TLead::kPadded) // list and code
+            std::memcpy(o, lead.Bytes.data(), TLead::kPadded);
+        else
+            std::memcpy(o, lead.Bytes.data(), lead.Size);
+        o += lead.Size;
         o = TCsvOut::PutNum(o, pos + 1);
         *o++ = ',';
         o = TCsvOut::Put1251(o, a.RegNom);
@@ -95,7 +107,7 @@ void WriteLists(TCsvOut& out) {
     // handing them over costs little time.
     constexpr size_t kJobRows = 2048;
     constexpr size_t kRowsPerThread = size_t{1} << 15;
-    std::vector<std::string> leads;
+    std::vector<TLead> leads;
     std::vector<TJob> jobs;
     size_t rows = 0;
     for (size_t k = 0; k < MC.size(); ++k) {

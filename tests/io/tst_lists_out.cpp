@@ -99,6 +99,8 @@ void TestListsOut::oddFieldsAsTheirColumns_data() {
         << std::string("K\"1,2") << std::string("A,1") << std::string("O\"Brien, \xC0.") << 7 << 3;
     QTest::newRow("line breaks") << std::string("L\r\n") << std::string("A\n")
                                  << std::string("\xC0\r\xC1") << 0 << 2;
+    QTest::newRow("long code") << std::string(40, '\xCA') << std::string("A001")
+                               << std::string("\xDF") << 5 << 3;
     QTest::newRow("empty texts") << std::string() << std::string() << std::string() << 1 << 2;
     QTest::newRow("long name of three-byte forms")
         << std::string("L0") << std::string("A001")
