@@ -63,7 +63,7 @@ struct TSlot {
 struct TSortBuffers {
     TBuffer<TKeyed> Keyed, Spare;
     TBuffer<uint64_t> Words, SpareWords;
-    TBuffer<uint32_t> Heap, Start;
+    TBuffer<uint32_t> Heap;
     TBuffer<TGroup> Groups;
     TBuffer<TSlot> Slots;
 };
@@ -155,38 +155,35 @@ private:
     unsigned Count_ = 0, Bits_ = 0;
 };
 
+// Digits of at most 11 bits: each count table stays within the first-level cache.
+struct TDigits {
+    explicit TDigits(unsigned bits)
+        : Passes((bits + 10) / 11), Width(Passes ? (bits + Passes - 1) / Passes : 0),
+          Mask((uint64_t{1} << Width) - 1) {}
+    unsigned Passes, Width;
+    uint64_t Mask;
+};
+
 // The order of SortKeyed on entries packed as (largest key first) << shift | position: an
-// ascending stable sort of the key bits, digit by digit from the least significant; digits
-// of at most 11 bits keep each count table within the first-level cache.
-void SortWords(TBuffer<uint64_t>& words, TBuffer<uint64_t>& spare, unsigned shift, unsigned bits) {
+// ascending stable sort of the key bits, digit by digit from the least significant. count
+// holds, for each digit, how many words have each value of it.
+void SortWords(TBuffer<uint64_t>& words, TBuffer<uint64_t>& spare, unsigned shift, const TDigits& d,
+               std::vector<uint32_t>& count) {
     const size_t n = words.size();
-    if (bits == 0)
-        return; // one key: in position order already
-    if (n < 64) {
-        std::sort(words.begin(), words.end());
-        return;
-    }
-    const unsigned passes = (bits + 10) / 11;
-    const unsigned width = (bits + passes - 1) / passes;
-    const uint64_t mask = (uint64_t{1} << width) - 1;
-    std::vector<uint32_t> count(size_t{passes} << width, 0);
-    for (const uint64_t w : words)
-        for (unsigned t = 0; t < passes; ++t)
-            ++count[(size_t{t} << width) + (w >> (shift + t * width) & mask)];
     spare.resize(n);
-    for (unsigned t = 0; t < passes; ++t) {
-        uint32_t* const c = count.data() + (size_t{t} << width);
-        const unsigned at = shift + t * width;
-        if (c[words[0] >> at & mask] == n)
+    for (unsigned t = 0; t < d.Passes; ++t) {
+        uint32_t* const c = count.data() + (size_t{t} << d.Width);
+        const unsigned at = shift + t * d.Width;
+        if (c[words[0] >> at & d.Mask] == n)
             continue;
         uint32_t sum = 0;
-        for (size_t b = 0; b <= mask; ++b) {
+        for (size_t b = 0; b <= d.Mask; ++b) {
             const uint32_t here = c[b];
             c[b] = sum;
             sum += here;
         }
         for (const uint64_t w : words)
-            spare[c[w >> at & mask]++] = w;
+            spare[c[w >> at & d.Mask]++] = w;
         words.swap(spare);
     }
 }
@@ -221,13 +218,23 @@ struct TVaries {
     }
 };
 
-// Sorts the n keys (Hi in words, Lo in heap, in position order) by Before, into the positions
-// in their sorted order (heap) and the first index of each run of equal keys (start).
+// Sorts the n keys (Hi in words, Lo in heap, in position order) by Before: heap takes the
+// positions in their sorted order, groups the runs of equal keys, each slot its entry's group.
 void SortPositions(TSortBuffers& b, size_t n, const TVaries& varies) {
     TBuffer<uint64_t>& words = b.Words;
-    TBuffer<uint32_t>&heap = b.Heap, &start = b.Start;
-    start.clear();
-    start.reserve(n); // only the pages written take memory
+    TBuffer<uint32_t>& heap = b.Heap;
+    TBuffer<TGroup>& groups = b.Groups;
+    TBuffer<TSlot>& slots = b.Slots;
+    groups.clear();
+    groups.reserve(n); // only the pages written take memory
+    // The entry of position pos comes j-th; first: its key differs from the one before.
+    auto place = [&](size_t j, uint32_t pos, bool first) {
+        if (first)
+            groups.push_back({0, static_cast<uint32_t>(j)});
+        ++groups.back().Size;
+        heap[j] = pos;
+        slots[pos].Group = static_cast<uint32_t>(groups.size() - 1);
+    };
     const TNarrowKey narrow(varies.HiAny ^ varies.HiAll, varies.LoAny ^ varies.LoAll);
     const unsigned shift = static_cast<unsigned>(std::bit_width(n - 1));
     if (narrow.Bits() + shift > 64) {
@@ -236,24 +243,36 @@ void SortPositions(TSortBuffers& b, size_t n, const TVaries& varies) {
         for (size_t j = 0; j < n; ++j)
             keyed[j] = {words[j], heap[j], static_cast<uint32_t>(j)};
         SortKeyed(keyed, b.Spare);
-        for (size_t j = 0; j < n; ++j) {
-            if (j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo)
-                start.push_back(static_cast<uint32_t>(j));
-            heap[j] = keyed[j].Pos;
+        for (size_t j = 0; j < n; ++j)
+            place(j, keyed[j].Pos,
+                  j == 0 || keyed[j].Hi != keyed[j - 1].Hi || keyed[j].Lo != keyed[j - 1].Lo);
+    } else {
+        // Ascending words put the largest key first, equal keys by position.
+        const uint64_t top = narrow.Bits() == 0 ? 0 : ~uint64_t{0} >> (64 - narrow.Bits());
+        const TDigits d(narrow.Bits());
+        if (n < 64 || d.Passes == 0) {
+            for (size_t j = 0; j < n; ++j)
+                words[j] = (top - narrow.Of(words[j], heap[j])) << shift | j;
+            std::sort(words.begin(), words.end());
+        } else {
+            // The counts of every digit in the same pass.
+            std::vector<uint32_t> count(size_t{d.Passes} << d.Width, 0);
+            for (size_t j = 0; j < n; ++j) {
+                const uint64_t w = (top - narrow.Of(words[j], heap[j])) << shift | j;
+                words[j] = w;
+                for (unsigned t = 0; t < d.Passes; ++t)
+                    ++count[(size_t{t} << d.Width) + (w >> (shift + t * d.Width) & d.Mask)];
+            }
+            SortWords(words, b.SpareWords, shift, d, count);
         }
-        return;
+        const uint64_t pos = (uint64_t{1} << shift) - 1;
+        for (size_t j = 0; j < n; ++j)
+            place(j, static_cast<uint32_t>(words[j] & pos),
+                  j == 0 || (words[j] ^ words[j - 1]) > pos);
     }
-    // Ascending words put the largest key first, equal keys by position.
-    const uint64_t top = narrow.Bits() == 0 ? 0 : ~uint64_t{0} >> (64 - narrow.Bits());
-    for (size_t j = 0; j < n; ++j)
-        words[j] = (top - narrow.Of(words[j], heap[j])) << shift | j;
-    SortWords(words, b.SpareWords, shift, narrow.Bits());
-    const uint64_t pos = (uint64_t{1} << shift) - 1;
-    for (size_t j = 0; j < n; ++j) {
-        if (j == 0 || (words[j] ^ words[j - 1]) > pos)
-            start.push_back(static_cast<uint32_t>(j));
-        heap[j] = static_cast<uint32_t>(words[j] & pos);
-    }
+    for (TGroup& g : groups)
+        if (g.Size == 1)
+            g.At = heap[g.At];
 }
 
 void SortList(TMC& l, TSortBuffers& b) {
@@ -263,8 +282,10 @@ void SortList(TMC& l, TSortBuffers& b) {
     // The keys' two halves go where the sort wants them next: no array of whole keys.
     TBuffer<uint64_t>& hi = b.Words;
     TBuffer<uint32_t>& lo = b.Heap;
+    TBuffer<TSlot>& slots = b.Slots;
     hi.resize(n);
     lo.resize(n);
+    slots.resize(n);
     TVaries varies;
     // The entries point all over MB and MA. Each key's two records are asked for ahead, the
     // application's first, its applicant's once the application has come, so that many
@@ -282,26 +303,14 @@ void SortList(TMC& l, TSortBuffers& b) {
         hi[j] = key.Hi;
         lo[j] = key.Lo;
         varies.Add(key.Hi, key.Lo);
+        slots[j].Item = items[j];
     }
-    SortPositions(b, n, varies);
-
     // Group g's heap of positions is heap[groups[g].At ..) (sorted positions already form a
     // min-heap); a group of one holds its position in At itself. The swaps below reach all
     // over the list, so what one touches at a position (its entry, its group) shares a slot.
+    SortPositions(b, n, varies);
     TBuffer<uint32_t>& heap = b.Heap;
-    const TBuffer<uint32_t>& start = b.Start;
     TBuffer<TGroup>& groups = b.Groups;
-    TBuffer<TSlot>& slots = b.Slots;
-    groups.resize(start.size());
-    slots.resize(n);
-    for (size_t g = 0; g < start.size(); ++g) {
-        const uint32_t end = g + 1 < start.size() ? start[g + 1] : static_cast<uint32_t>(n);
-        groups[g] = {end - start[g], end - start[g] == 1 ? heap[start[g]] : start[g]};
-        for (uint32_t j = start[g]; j < end; ++j)
-            slots[heap[j]].Group = static_cast<uint32_t>(g);
-    }
-    for (size_t j = 0; j < n; ++j)
-        slots[j].Item = l.Items[j];
 
     size_t i = 0;
     // The entry at i takes the entry at p (of the group being taken); the entry displaced from
@@ -361,18 +370,19 @@ void SortAllFast() {
         total += sizes[k];
         largest = std::max(largest, sizes[k]);
     }
-    const unsigned threads = par::ThreadsFor(total, kEntriesPerThread);
-    if (threads < 2) {
-        for (size_t k = 0; k < MC.size(); ++k)
-            SortListFast(static_cast<int>(k));
-        return;
-    }
-    const size_t budget = largest + largest / 4;
     std::vector<size_t> order(MC.size()); // largest first
     for (size_t k = 0; k < order.size(); ++k)
         order[k] = k;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t x, size_t y) { return sizes[x] > sizes[y]; });
+    const unsigned threads = par::ThreadsFor(total, kEntriesPerThread);
+    if (threads < 2) {
+        // The largest first: the buffers take their room once, never grown by copying.
+        for (const size_t k : order)
+            SortListFast(static_cast<int>(k));
+        return;
+    }
+    const size_t budget = largest + largest / 4;
     std::vector<char> taken(order.size(), 0);
     size_t inFlight = 0, left = order.size();
     par::ParallelPicked(
