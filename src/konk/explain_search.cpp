@@ -37,8 +37,10 @@
 // is above K. So one pinned run, made again from the moment i is first tried, gives the trials
 // of s after it; K passes strictly exactly when it is above m0 and no trial puts it out, and
 // the least such total is found by bisection over them (each trial puts out the keys below a
-// bound, so the totals that pass are those from some total up). Only a tie then needs a run of
-// its own, again from that moment.
+// bound, so the totals that pass are those from some total up). The pinned run may stop at the
+// first trial that puts out the highest key asked about: every lower key is put out by then
+// too, so no total passes strictly, and each tie's first trial to put it out is among those
+// seen. Only a tie then needs a run of its own, again from that moment.
 #include "konk/explain_search.h"
 
 #include <algorithm>
@@ -114,6 +116,32 @@ TPlaceProbe& TNeededSearch::Probe(int32_t app) {
         Changed_ = true; // the lists in fill order
     }
     return *Probe_;
+}
+
+const std::vector<int32_t>& TNeededSearch::Members(int32_t s) {
+    if (Members_.empty()) {
+        Members_.resize(MC.size());
+        Gathered_.assign(MC.size(), 0);
+    }
+    if (Gathered_[s])
+        return Members_[s];
+    // One walk over MB for the lists of every application watched, which the searches to come
+    // ask about.
+    std::vector<char> wanted(MC.size(), 0);
+    wanted[s] = 1;
+    for (const int32_t w : Watched_)
+        if (Valid(w) && MB[w].Spec >= 0 && static_cast<size_t>(MB[w].Spec) < MC.size())
+            wanted[MB[w].Spec] = 1;
+    for (size_t k = 0; k < MC.size(); ++k)
+        wanted[k] = wanted[k] && !Gathered_[k];
+    for (size_t i = 0; i < MB.size(); ++i) {
+        const int32_t k = MB[i].Spec;
+        if (k >= 0 && static_cast<size_t>(k) < MC.size() && wanted[k])
+            Members_[k].push_back(static_cast<int32_t>(i));
+    }
+    for (size_t k = 0; k < MC.size(); ++k)
+        Gathered_[k] = Gathered_[k] || wanted[k];
+    return Members_[s];
 }
 
 TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
@@ -198,7 +226,7 @@ int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     TRankKey floor = KeyAt(app, static_cast<uint16_t>(present + 1));
     if (first.Full)
         floor = std::max(floor, first.Lowest);
-    probe.RunPinned(app, floor, Trials_, Slot_);
+    probe.RunPinned(app, floor, KeyAt(app, maxSum), Trials_, Slot_);
     probe.PutBack();
     Changed_ = true;
     const auto passes = [&](int32_t v) {
@@ -254,11 +282,11 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_
     // whole key.
     std::vector<int32_t> ties;
     const std::array<uint32_t, 5> mine = Rest(app);
-    for (size_t i = 0; i < MB.size(); ++i) {
-        const int32_t e = static_cast<int32_t>(i);
-        if (e != app && MB[i].Spec == s && MB[i].SumBal > present && MB[i].SumBal < hi &&
-            Valid(e) && Rest(e) == mine && TakesPart(e, Mode_))
-            ties.push_back(MB[i].SumBal);
+    for (const int32_t e : Members(s)) {
+        const TMB& b = MB[e];
+        if (e != app && b.SumBal > present && b.SumBal < hi && Valid(e) && Rest(e) == mine &&
+            TakesPart(e, Mode_))
+            ties.push_back(b.SumBal);
     }
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());

@@ -46,6 +46,8 @@ private:
     // The outcome at total after the placement is run again at it.
     TOutcome Rerun(int32_t app, uint16_t total);
     TPlaceProbe& Probe(int32_t app);
+    // The applications of list s (Spec s), in MB order.
+    const std::vector<int32_t>& Members(int32_t s);
     void PutBack();
 
     TMode Mode_;
@@ -57,4 +59,6 @@ private:
     // The trials of the last pinned run (StrictBoundary), and the slot app took.
     std::vector<TListTrial> Trials_;
     uint32_t Slot_ = 0;
+    std::vector<std::vector<int32_t>> Members_; // by list, those gathered
+    std::vector<char> Gathered_;
 };

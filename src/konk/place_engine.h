@@ -130,6 +130,8 @@ public:
                 Result_ = -1;
             resumed = false;
             const int r = Pass(p, stats, from);
+            if (Stopped_)
+                break;
             from = 0;
             if (p == 1 && !FirstPassOver_) {
                 FirstPassOver_ = true;
@@ -163,6 +165,15 @@ public:
         Trials_ = trials;
         PinnedSlot_ = slot;
     }
+    // With a pin: the run stops at the first recorded trial that would put out the pinned
+    // application at key stop, since every lower key is put out by then too and the trials
+    // after it can decide nothing more.
+    void StopWhenOut(TRankKey stop) {
+        Stop_ = stop;
+        Stops_ = true;
+    }
+    // Whether the run ended at such a trial.
+    bool Stopped() const { return Stopped_; }
     // Puts application i back into the set of priority p (a checkpoint taken at its trial).
     void Requeue(int p, size_t i) { Sets_[p].Insert(i); }
     // The list's lowest entry now, and whether it is full.
@@ -379,8 +390,13 @@ private:
             if (l.Count >= l.Plan) {
                 const TEntry worst = heap.front();
                 const int32_t e = l.Items[worst.Slot];
-                if (k == PinnedList_ && PinnedIn_ && Trials_)
+                if (k == PinnedList_ && PinnedIn_ && Trials_) {
                     Trials_->push_back({key, !(worst.Key == kTop), worst.Key, worst.Slot});
+                    if (Stops_ && PutsOut(Trials_->back(), Stop_)) {
+                        Stopped_ = true;
+                        return result;
+                    }
+                }
                 if (!(worst.Key < key)) {
                     // Refused: the applicant's next application of this priority comes next.
                     Offer(FirstUntried(b.Abit, b.Prior, pos + 1));
@@ -490,8 +506,17 @@ private:
         }
     }
 
+    // Whether trial t puts out the pinned application at key: it is then the lowest entry
+    // and the newcomer outranks it.
+    bool PutsOut(const TListTrial& t, TRankKey key) const {
+        const bool lowest =
+            !t.HasLowest || key < t.Lowest || (key == t.Lowest && PinnedAt_ < t.LowestSlot);
+        return lowest && key < t.Key;
+    }
+
     void EnterPinned(uint32_t slot) {
         PinnedIn_ = true;
+        PinnedAt_ = slot;
         if (PinnedSlot_)
             *PinnedSlot_ = slot;
     }
@@ -521,6 +546,9 @@ private:
     bool PinnedIn_ = false;
     std::vector<TListTrial>* Trials_ = nullptr;
     uint32_t* PinnedSlot_ = nullptr;
+    uint32_t PinnedAt_ = 0;
+    TRankKey Stop_;
+    bool Stops_ = false, Stopped_ = false;
 };
 
 } // namespace place

@@ -15,9 +15,9 @@ class TPlaceProbe::TImpl {
 public:
     virtual ~TImpl() = default;
     virtual TFirstTrial FirstTrial(int32_t app) const = 0;
-    // pinned: with a floor, the trials and the slot; else nullptr.
-    virtual void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
-                         uint32_t* pinnedSlot) = 0;
+    // pinned: with a floor and a stop, the trials and the slot; else nullptr.
+    virtual void RunFrom(int32_t app, const TRankKey* floor, const TRankKey* stop,
+                         std::vector<TListTrial>* trials, uint32_t* pinnedSlot) = 0;
     virtual void PutBack() = 0;
 };
 
@@ -83,8 +83,8 @@ public:
         return c ? c->Trial : TPlaceProbe::TFirstTrial{};
     }
 
-    void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
-                 uint32_t* pinnedSlot) override {
+    void RunFrom(int32_t app, const TRankKey* floor, const TRankKey* stop,
+                 std::vector<TListTrial>* trials, uint32_t* pinnedSlot) override {
         PutBack();
         const TCheckpoint* c = Find(app);
         if (!c)
@@ -98,6 +98,8 @@ public:
         engine.LogPlaces(&ProbeLog_);
         if (floor)
             engine.Pin(app, *floor, trials, pinnedSlot);
+        if (stop)
+            engine.StopWhenOut(*stop);
         TPlaceStats stats;
         engine.Run(stats, c->Pass, c->At, true);
     }
@@ -147,12 +149,12 @@ TPlaceProbe::TFirstTrial TPlaceProbe::FirstTrial(int32_t app) const {
 }
 
 void TPlaceProbe::RunFrom(int32_t app) {
-    Impl_->RunFrom(app, nullptr, nullptr, nullptr);
+    Impl_->RunFrom(app, nullptr, nullptr, nullptr, nullptr);
 }
 
-void TPlaceProbe::RunPinned(int32_t app, TRankKey floor, std::vector<TListTrial>& trials,
-                            uint32_t& pinnedSlot) {
-    Impl_->RunFrom(app, &floor, &trials, &pinnedSlot);
+void TPlaceProbe::RunPinned(int32_t app, TRankKey floor, TRankKey stop,
+                            std::vector<TListTrial>& trials, uint32_t& pinnedSlot) {
+    Impl_->RunFrom(app, &floor, &stop, &trials, &pinnedSlot);
 }
 
 void TPlaceProbe::PutBack() {

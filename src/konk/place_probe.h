@@ -39,8 +39,10 @@ public:
     void RunFrom(int32_t app);
     // The same with app ranking above every other entry of its list: trials then holds each
     // trial of that list while full after app entered it by an application ranking above
-    // floor (and perhaps others), and pinnedSlot the slot app took.
-    void RunPinned(int32_t app, TRankKey floor, std::vector<TListTrial>& trials,
+    // floor (and perhaps others), and pinnedSlot the slot app took. The run ends early at
+    // the first such trial that would put out app at key stop (app the lowest entry, the
+    // newcomer above it): trials then ends with it.
+    void RunPinned(int32_t app, TRankKey floor, TRankKey stop, std::vector<TListTrial>& trials,
                    uint32_t& pinnedSlot);
     // The lists and places of the first run back, after RunFrom.
     void PutBack();
