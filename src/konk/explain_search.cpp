@@ -284,7 +284,9 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_
     const std::array<uint32_t, 5> mine = Rest(app);
     for (const int32_t e : Members(s)) {
         const TMB& b = MB[e];
-        if (e != app && b.SumBal > present && b.SumBal < hi && Valid(e) && Rest(e) == mine &&
+        // The application's own parts of the key first: most entries differ there.
+        if (b.ProfBal == MB[app].ProfBal && b.Prior == MB[app].Prior && e != app &&
+            b.SumBal > present && b.SumBal < hi && Valid(e) && Rest(e) == mine &&
             TakesPart(e, Mode_))
             ties.push_back(b.SumBal);
     }
