@@ -52,6 +52,8 @@
 #include "konk/explain.h"
 #include "konk/konk.h"
 #include "konk/mode.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 namespace {
 
@@ -118,30 +120,42 @@ TPlaceProbe& TNeededSearch::Probe(int32_t app) {
     return *Probe_;
 }
 
-const std::vector<int32_t>& TNeededSearch::Members(int32_t s) {
-    if (Members_.empty()) {
-        Members_.resize(MC.size());
-        Gathered_.assign(MC.size(), 0);
-    }
-    if (Gathered_[s])
-        return Members_[s];
-    // One walk over MB for the lists of every application watched, which the searches to come
-    // ask about.
-    std::vector<char> wanted(MC.size(), 0);
-    wanted[s] = 1;
+const std::vector<int32_t>& TNeededSearch::Alike(int32_t app) {
+    if (const auto it = Alike_.find(app); it != Alike_.end())
+        return it->second;
+    // One walk over MB for every application watched whose are not yet known: the searches to
+    // come ask about them.
+    std::vector<int32_t> asked{app};
     for (const int32_t w : Watched_)
-        if (Valid(w) && MB[w].Spec >= 0 && static_cast<size_t>(MB[w].Spec) < MC.size())
-            wanted[MB[w].Spec] = 1;
-    for (size_t k = 0; k < MC.size(); ++k)
-        wanted[k] = wanted[k] && !Gathered_[k];
-    for (size_t i = 0; i < MB.size(); ++i) {
-        const int32_t k = MB[i].Spec;
-        if (k >= 0 && static_cast<size_t>(k) < MC.size() && wanted[k])
-            Members_[k].push_back(static_cast<int32_t>(i));
+        if (w != app && Valid(w) && !Alike_.count(w))
+            asked.push_back(w);
+    std::vector<std::vector<int32_t>> byList(MC.size());
+    for (size_t j = 0; j < asked.size(); ++j)
+        if (const int32_t k = MB[asked[j]].Spec; k >= 0 && static_cast<size_t>(k) < MC.size())
+            byList[k].push_back(static_cast<int32_t>(j));
+    constexpr size_t kChunk = size_t{1} << 18;
+    const size_t chunks = (MB.size() + kChunk - 1) / kChunk;
+    std::vector<std::vector<std::vector<int32_t>>> found(
+        chunks, std::vector<std::vector<int32_t>>(asked.size()));
+    par::ParallelFor(chunks, par::ThreadsFor(MB.size(), kChunk), [&](size_t c) {
+        const size_t end = std::min(MB.size(), (c + 1) * kChunk);
+        for (size_t i = c * kChunk; i < end; ++i) {
+            const TMB& b = MB[i];
+            if (b.Spec < 0 || static_cast<size_t>(b.Spec) >= MC.size())
+                continue;
+            for (const int32_t j : byList[b.Spec]) {
+                const TMB& x = MB[asked[j]];
+                if (b.ProfBal == x.ProfBal && b.Prior == x.Prior)
+                    found[c][j].push_back(static_cast<int32_t>(i));
+            }
+        }
+    });
+    for (size_t j = 0; j < asked.size(); ++j) {
+        std::vector<int32_t>& all = Alike_[asked[j]];
+        for (size_t c = 0; c < chunks; ++c)
+            all.insert(all.end(), found[c][j].begin(), found[c][j].end());
     }
-    for (size_t k = 0; k < MC.size(); ++k)
-        Gathered_[k] = Gathered_[k] || wanted[k];
-    return Members_[s];
+    return Alike_[app];
 }
 
 TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
@@ -282,11 +296,9 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_
     // whole key.
     std::vector<int32_t> ties;
     const std::array<uint32_t, 5> mine = Rest(app);
-    for (const int32_t e : Members(s)) {
+    for (const int32_t e : Alike(app)) {
         const TMB& b = MB[e];
-        // The application's own parts of the key first: most entries differ there.
-        if (b.ProfBal == MB[app].ProfBal && b.Prior == MB[app].Prior && e != app &&
-            b.SumBal > present && b.SumBal < hi && Valid(e) && Rest(e) == mine &&
+        if (e != app && b.SumBal > present && b.SumBal < hi && Valid(e) && Rest(e) == mine &&
             TakesPart(e, Mode_))
             ties.push_back(b.SumBal);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "konk/mode.h"
@@ -46,8 +47,9 @@ private:
     // The outcome at total after the placement is run again at it.
     TOutcome Rerun(int32_t app, uint16_t total);
     TPlaceProbe& Probe(int32_t app);
-    // The applications of list s (Spec s), in MB order.
-    const std::vector<int32_t>& Members(int32_t s);
+    // The applications of app's list with its profile score and priority (app among them):
+    // the only ones that may share its whole key at some total.
+    const std::vector<int32_t>& Alike(int32_t app);
     void PutBack();
 
     TMode Mode_;
@@ -59,6 +61,5 @@ private:
     // The trials of the last pinned run (StrictBoundary), and the slot app took.
     std::vector<TListTrial> Trials_;
     uint32_t Slot_ = 0;
-    std::vector<std::vector<int32_t>> Members_; // by list, those gathered
-    std::vector<char> Gathered_;
+    std::unordered_map<int32_t, std::vector<int32_t>> Alike_;
 };
