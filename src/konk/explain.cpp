@@ -13,6 +13,8 @@
 #include "data/lists.h"
 #include "konk/explain_search.h"
 #include "konk/passing_edge.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 namespace {
 
@@ -198,11 +200,30 @@ bool NeedsSearch(const TExplainRow& r) {
     return !r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal;
 }
 
+// Entries of a list that give a thread its worthwhile share of counting.
+constexpr size_t kEntriesPerThread = size_t{1} << 16;
+
+// The entries in use of the lists of rows, counted as often as the rows read them.
+size_t EntriesOf(const std::vector<TExplainRow>& rows) {
+    size_t n = 0;
+    for (const TExplainRow& r : rows)
+        if (r.List >= 0)
+            n += MC[r.List].InUse();
+    return n;
+}
+
 std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     std::vector<TExplainRow> rows;
     for (size_t i = 0; i < MB.size(); ++i)
-        if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i)))
-            rows.push_back(Row(static_cast<int32_t>(i), mode, maxSumBal));
+        if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i))) {
+            rows.emplace_back();
+            rows.back().App = static_cast<int32_t>(i);
+            if (MB[i].Spec >= 0 && static_cast<size_t>(MB[i].Spec) < MC.size())
+                rows.back().List = MB[i].Spec;
+        }
+    // Each row reads the arrays only: a listing's long lists are counted side by side.
+    par::ParallelFor(rows.size(), par::ThreadsFor(EntriesOf(rows), kEntriesPerThread),
+                     [&](size_t k) { rows[k] = Row(rows[k].App, mode, maxSumBal); });
     return rows;
 }
 
@@ -210,6 +231,34 @@ void Search(std::vector<TExplainRow>& rows, TNeededSearch& needed) {
     for (TExplainRow& r : rows)
         if (!r.Pass && r.List >= 0)
             r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
+}
+
+// The listing's searches only read the arrays (its lists do not depend on any total), so each
+// row's runs on a thread of its own.
+void SearchListing(std::vector<TExplainRow>& rows, TMode mode) {
+    par::ParallelFor(
+        rows.size(), par::ThreadsFor(EntriesOf(rows), kEntriesPerThread), [&](size_t k) {
+            TExplainRow& r = rows[k];
+            if (NeedsSearch(r)) {
+                TNeededSearch needed(mode);
+                r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
+            }
+        });
+}
+
+// SortListFast for the lists marked in wanted, the longest first, side by side.
+void SortSome(const std::vector<char>& wanted) {
+    std::vector<size_t> lists;
+    size_t total = 0;
+    for (size_t k = 0; k < MC.size(); ++k)
+        if (wanted[k]) {
+            lists.push_back(k);
+            total += MC[k].InUse();
+        }
+    std::stable_sort(lists.begin(), lists.end(),
+                     [](size_t x, size_t y) { return MC[x].InUse() > MC[y].InUse(); });
+    par::ParallelFor(lists.size(), par::ThreadsFor(total, size_t{1} << 17),
+                     [&](size_t j) { SortListFast(static_cast<int>(lists[j])); });
 }
 
 } // namespace
@@ -223,6 +272,10 @@ std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
             watch.push_back(r.App);
     if (watch.empty())
         return rows;
+    if (!ModeFlags(mode).Placement) {
+        SearchListing(rows, mode);
+        return rows;
+    }
     TNeededSearch needed(mode, nullptr, watch);
     Search(rows, needed);
     return rows;
@@ -253,9 +306,7 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
                 std::find(abits.begin(), abits.end(), b.Abit) != abits.end())
                 theirs[b.Spec] = 1;
         ListSome(theirs);
-        for (size_t k = 0; k < MC.size(); ++k)
-            if (theirs[k])
-                SortListFast(static_cast<int>(k));
+        SortSome(theirs);
     } else if (!flags.Placement || watch.size() > kSharedCheckpoints) {
         ApplyMode(mode);
     }

@@ -70,13 +70,12 @@ bool Valid(int32_t i) {
            static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
-// Application i's key at another total.
+// Application i's key at another total. MB is only read: searches on lists that do not depend
+// on the total may run side by side.
 TRankKey KeyAt(int32_t i, uint16_t total) {
-    const uint16_t present = MB[i].SumBal;
-    MB[i].SumBal = total;
-    const TRankKey key = RankKey(i);
-    MB[i].SumBal = present;
-    return key;
+    TMB b = MB[i];
+    b.SumBal = total;
+    return RankKeyOf(b, MA[b.Abit]);
 }
 
 } // namespace
