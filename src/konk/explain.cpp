@@ -287,11 +287,17 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
                                                         bool sortAll) {
     std::vector<std::vector<TExplainRow>> all;
     const TModeFlags flags = ModeFlags(mode);
+    std::vector<char> chosen(MA.size(), 0);
+    for (int32_t abit : abits)
+        if (abit >= 0 && static_cast<size_t>(abit) < MA.size())
+            chosen[abit] = 1;
+    const auto isChosen = [&](int32_t abit) {
+        return abit >= 0 && static_cast<size_t>(abit) < MA.size() && chosen[abit];
+    };
     std::vector<int32_t> watch;
     if (flags.Placement)
         for (size_t i = 0; i < MB.size(); ++i)
-            if (std::find(abits.begin(), abits.end(), MB[i].Abit) != abits.end() &&
-                TakesPart(static_cast<int32_t>(i), mode))
+            if (isChosen(MB[i].Abit) && TakesPart(static_cast<int32_t>(i), mode))
                 watch.push_back(static_cast<int32_t>(i));
     // A checkpoint holds about a byte per application: for many applications at once each
     // applicant's search keeps its own.
@@ -302,8 +308,7 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
         ResetLists();
         std::vector<char> theirs(MC.size(), 0);
         for (const TMB& b : MB)
-            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() &&
-                std::find(abits.begin(), abits.end(), b.Abit) != abits.end())
+            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() && isChosen(b.Abit))
                 theirs[b.Spec] = 1;
         ListSome(theirs);
         SortSome(theirs);

@@ -60,8 +60,10 @@ public:
         std::sort(Watch_.begin(), Watch_.end());
         Watch_.erase(std::unique(Watch_.begin(), Watch_.end()), Watch_.end());
         TEngine engine;
-        engine.LogPlaces(&Log_);
+        // The changes before the first checkpoint are never undone: logged from there on.
         engine.Watch(&Watch_, [this](TEngine& e, int p, size_t i) {
+            if (Checkpoints_.empty())
+                e.LogPlaces(&Log_);
             const int k = MB[i].Spec;
             TPlaceProbe::TFirstTrial trial{true, e.Full(k), {}};
             if (trial.Full)
