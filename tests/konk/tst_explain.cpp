@@ -7,6 +7,7 @@
 #include "data/loader.h"
 #include "konk/explain.h"
 #include "konk/place_probe.h"
+#include "par/threads.h"
 #include "support/random_dataset.h"
 #include "support/small_dataset.h"
 #include "support/state_dump.h"
@@ -72,7 +73,11 @@ private slots:
     void tieBelowTheBoundaryIsFound();
     void neededMatchesScanOnRandomDatasets();
     void neededMatchesScanOnDuels();
+    void neededMatchesScanWhereBenefitsFill();
     void runFromCheckpointMatchesWholeRun();
+    void pinnedRunStopsWhereTheKeyIsPutOut();
+    void rowsAtEveryThreadCount_data();
+    void rowsAtEveryThreadCount();
     void rowsAgreeWithTheLists();
     void onCopyLeavesEverythingAsItWas();
     void afterRunLeavesTheRun();
@@ -352,6 +357,44 @@ void TestExplain::neededMatchesScanOnDuels() {
     QVERIFY(found > 20);
 }
 
+// Lists full of applicants with a benefit, many of them tied: the search through one run kept
+// for several applicants, as the command line makes it, against trying every total.
+void TestExplain::neededMatchesScanWhereBenefitsFill() {
+    int failing = 0, found = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        fx::RandomDataset(seed, {.Benefits = true});
+        uint16_t top = 0;
+        for (const TMB& b : MB)
+            top = std::max(top, b.SumBal);
+        const std::vector<uint16_t> maxSum(MC.size(), uint16_t(top + 5));
+        std::vector<int32_t> abits;
+        for (int32_t a = int32_t(seed % 2); a < int32_t(MA.size()); a += 2)
+            abits.push_back(a);
+        for (TMode mode : kModes) {
+            const std::vector<std::vector<TExplainRow>> all =
+                ExplainApplicants(abits, mode, maxSum, false);
+            for (const std::vector<TExplainRow>& rows : all)
+                for (const TExplainRow& r : rows) {
+                    if (r.Pass || r.List < 0)
+                        continue;
+                    ++failing;
+                    const int32_t scan = NeededSumBalByScan(r.App, mode, maxSum[r.List]);
+                    QVERIFY2(r.NeededSumBal == scan,
+                             qPrintable(QString("seed %1 mode %2 app %3: %4, scan %5")
+                                            .arg(seed)
+                                            .arg(int(mode))
+                                            .arg(r.App)
+                                            .arg(r.NeededSumBal)
+                                            .arg(scan)));
+                    found += scan >= 0;
+                }
+        }
+    }
+    qInfo("%d failing rows, %d totals found", failing, found);
+    QVERIFY(failing > 1000);
+    QVERIFY(found > 100);
+}
+
 // A placement made again from an application's first trial at another total gives the lists
 // and places of a whole run at that total; after PutBack the first run's are back.
 void TestExplain::runFromCheckpointMatchesWholeRun() {
@@ -408,6 +451,116 @@ void TestExplain::runFromCheckpointMatchesWholeRun() {
         }
     }
     QVERIFY(compared > 1000);
+}
+
+// A pinned run told to stop at a key ends at the first trial that puts the pinned application
+// out at that key, and sees the trials of a whole pinned run up to there.
+void TestExplain::pinnedRunStopsWhereTheKeyIsPutOut() {
+    const TRankKey never{~uint64_t{0}, ~uint32_t{0}}; // no newcomer outranks it
+    const auto putsOut = [](const TListTrial& t, TRankKey key, uint32_t slot) {
+        const bool lowest =
+            !t.HasLowest || key < t.Lowest || (key == t.Lowest && slot < t.LowestSlot);
+        return lowest && key < t.Key;
+    };
+    int stopped = 0, whole = 0;
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
+        if (seed % 5 == 0)
+            fx::DuelDataset(seed, 3 + int(seed % 4));
+        else
+            fx::RandomDataset(seed, {.Benefits = seed % 2 == 0});
+        OnlyOrig = seed % 3 == 0;
+        std::vector<int32_t> all(MB.size());
+        for (size_t i = 0; i < MB.size(); ++i)
+            all[i] = int32_t(i);
+        TPlaceProbe probe(all);
+        const QString before = fx::StateDump();
+        for (size_t i = 0; i < MB.size(); ++i) {
+            const int32_t app = int32_t(i);
+            if (!probe.FirstTrial(app).Tried)
+                continue;
+            const TRankKey floor = RankKey(app);
+            std::vector<TListTrial> full;
+            uint32_t fullSlot = 0;
+            probe.RunPinned(app, floor, never, full, fullSlot);
+            probe.PutBack();
+            const uint16_t present = MB[app].SumBal;
+            for (int total : {int(present), present + 15, 300, 400}) {
+                MB[app].SumBal = uint16_t(total);
+                const TRankKey stop = RankKey(app);
+                MB[app].SumBal = present;
+                std::vector<TListTrial> part;
+                uint32_t slot = 0;
+                probe.RunPinned(app, floor, stop, part, slot);
+                probe.PutBack();
+                QCOMPARE(fx::StateDump(), before);
+                size_t first = 0;
+                while (first < full.size() && !putsOut(full[first], stop, fullSlot))
+                    ++first;
+                const size_t expected = first < full.size() ? first + 1 : full.size();
+                QCOMPARE(part.size(), expected);
+                for (size_t k = 0; k < part.size(); ++k) {
+                    QCOMPARE(part[k].Key, full[k].Key);
+                    QCOMPARE(part[k].HasLowest, full[k].HasLowest);
+                    QCOMPARE(part[k].Lowest, full[k].Lowest);
+                    QCOMPARE(part[k].LowestSlot, full[k].LowestSlot);
+                }
+                if (!part.empty())
+                    QCOMPARE(slot, fullSlot);
+                (first < full.size() ? stopped : whole) += 1;
+            }
+        }
+    }
+    qInfo("%d runs stopped early, %d ran to the end", stopped, whole);
+    QVERIFY(stopped > 500);
+    QVERIFY(whole > 500);
+}
+
+void TestExplain::rowsAtEveryThreadCount_data() {
+    QTest::addColumn<unsigned>("threads");
+    QTest::newRow("one thread") << 1u;
+    QTest::newRow("two threads") << 2u;
+    QTest::newRow("seven threads") << 7u;
+}
+
+// The rows of several applicants from the lists they apply to only, on any number of threads,
+// are those of a whole run on one.
+void TestExplain::rowsAtEveryThreadCount() {
+    QFETCH(unsigned, threads);
+    const auto fields = [](const TExplainRow& r) {
+        return std::vector<int64_t>{
+            r.App,        r.Abit,         r.List,        r.Prior,  r.SumBal,   r.TakesPart,
+            r.Position,   r.Plan,         r.Count,       r.Pass,   r.HasEdge,  r.EdgeApp,
+            r.EdgeSumBal, r.EdgeProfBal,  r.EdgeLgota,   r.Margin, r.Standing, int(r.Decided),
+            r.MaxSumBal,  r.NeededSumBal, r.FailsAgainTo};
+    };
+    int rows = 0;
+    for (uint32_t seed = 900; seed < 1100; ++seed) {
+        fx::RandomDataset(seed, {.Benefits = seed % 2 == 0});
+        std::vector<int32_t> abits;
+        for (int32_t a = int32_t(seed % 3); a < int32_t(MA.size()); a += 3)
+            abits.push_back(a);
+        for (TMode mode : kModes) {
+            std::vector<std::vector<TExplainRow>> whole, some;
+            {
+                par::TForcedThreads one(1);
+                whole = ExplainApplicants(abits, mode, Max300(), true);
+            }
+            {
+                par::TForcedThreads forced(threads);
+                some = ExplainApplicants(abits, mode, Max300(), false);
+            }
+            QCOMPARE(some.size(), whole.size());
+            for (size_t a = 0; a < whole.size(); ++a) {
+                QCOMPARE(some[a].size(), whole[a].size());
+                for (size_t k = 0; k < whole[a].size(); ++k) {
+                    QCOMPARE(fields(some[a][k]), fields(whole[a][k]));
+                    QCOMPARE(some[a][k].EdgeRegNom, whole[a][k].EdgeRegNom);
+                    ++rows;
+                }
+            }
+        }
+    }
+    QVERIFY(rows > 1000);
 }
 
 void TestExplain::rowsAgreeWithTheLists() {
