@@ -36,7 +36,16 @@ std::array<uint32_t, 6> Steps(int32_t i) {
             b.Prior};
 }
 
-TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
+// The entries that rank strictly above key in a list sorted best first with valid entries
+// only: those before the first not above it.
+int64_t AboveInSorted(const TMC& l, TRankKey key) {
+    const auto first = std::partition_point(l.Items.begin(), l.Items.begin() + l.InUse(),
+                                            [&](int32_t e) { return key < RankKey(e); });
+    return first - l.Items.begin();
+}
+
+// sorted: the lists are sorted best first (the listing's after its run).
+TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal, bool sorted) {
     const TMB& b = MB[i];
     TExplainRow r;
     r.App = i;
@@ -55,12 +64,21 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     r.Count = n;
     int64_t above = 0;
     const TRankKey key = RankKey(i);
-    for (uint32_t j = 0; j < n; ++j) {
-        const int32_t e = l.Items[j];
-        if (e == i)
-            r.Position = j + 1;
-        else if (ValidApp(e) && key < RankKeyOf(MB[e], MA[MB[e].Abit]))
-            ++above;
+    if (sorted && n >= 2) {
+        // A sorted list holds only entries that index an applicant (its sort reads their
+        // keys): the ones above come first, and only the position is looked for.
+        const auto at = std::find(l.Items.begin(), l.Items.begin() + n, i);
+        if (at != l.Items.begin() + n)
+            r.Position = at - l.Items.begin() + 1;
+        above = AboveInSorted(l, key);
+    } else {
+        for (uint32_t j = 0; j < n; ++j) {
+            const int32_t e = l.Items[j];
+            if (e == i)
+                r.Position = j + 1;
+            else if (ValidApp(e) && key < RankKeyOf(MB[e], MA[MB[e].Abit]))
+                ++above;
+        }
     }
     r.Standing = above + 1;
     r.Pass = RowPasses(i, l);
@@ -221,9 +239,10 @@ std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint
             if (MB[i].Spec >= 0 && static_cast<size_t>(MB[i].Spec) < MC.size())
                 rows.back().List = MB[i].Spec;
         }
+    const bool sorted = !ModeFlags(mode).Placement;
     // Each row reads the arrays only: a listing's long lists are counted side by side.
     par::ParallelFor(rows.size(), par::ThreadsFor(EntriesOf(rows), kEntriesPerThread),
-                     [&](size_t k) { rows[k] = Row(rows[k].App, mode, maxSumBal); });
+                     [&](size_t k) { rows[k] = Row(rows[k].App, mode, maxSumBal, sorted); });
     return rows;
 }
 
@@ -241,6 +260,7 @@ void SearchListing(std::vector<TExplainRow>& rows, TMode mode) {
             TExplainRow& r = rows[k];
             if (NeedsSearch(r)) {
                 TNeededSearch needed(mode);
+                needed.SortedBestFirst();
                 r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
             }
         });

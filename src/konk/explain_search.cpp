@@ -190,8 +190,15 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
 
 std::optional<TRankKey> TNeededSearch::Bar(int32_t app) const {
     const TMC& l = MC[MB[app].Spec];
-    std::vector<TRankKey> keys;
     const uint32_t n = l.InUse();
+    if (Sorted_ && n >= 2) {
+        uint32_t seen = 0;
+        for (uint32_t j = 0; j < n; ++j)
+            if (l.Items[j] != app && ++seen == l.Plan)
+                return RankKey(l.Items[j]);
+        return std::nullopt;
+    }
+    std::vector<TRankKey> keys;
     keys.reserve(n);
     for (uint32_t j = 0; j < n; ++j) {
         const int32_t e = l.Items[j];

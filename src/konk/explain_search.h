@@ -19,6 +19,10 @@ public:
                            std::vector<int32_t> watched = {});
     ~TNeededSearch();
 
+    // The lists are sorted best first, as the listing's run leaves them, and hold only
+    // entries that index an applicant: the entries ranking above are read off their fronts.
+    void SortedBestFirst() { Sorted_ = true; }
+
     // The least total above MB[app].SumBal, up to maxSum, at which app's row passes; -1 when
     // none does. takesPart: whether the run considers app at all; when it does not, the lists
     // do not depend on its total and are not run again.
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<TPlaceProbe> Probe_;
     std::vector<int32_t> Watched_;
     bool Changed_ = false; // the lists are not those kept
+    bool Sorted_ = false;
     // The trials of the last pinned run (StrictBoundary), and the slot app took.
     std::vector<TListTrial> Trials_;
     uint32_t Slot_ = 0;

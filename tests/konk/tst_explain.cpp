@@ -583,6 +583,10 @@ void TestExplain::rowsAgreeWithTheLists() {
                     const auto at = std::find(l.Items.begin(), l.Items.begin() + l.Count, r.App);
                     QCOMPARE(r.Position,
                              at == l.Items.begin() + l.Count ? 0 : at - l.Items.begin() + 1);
+                    int64_t above = 0;
+                    for (uint32_t j = 0; j < l.Count; ++j)
+                        above += l.Items[j] != r.App && RankKey(r.App) < RankKey(l.Items[j]);
+                    QCOMPARE(r.Standing, above + 1);
                     QCOMPARE(r.HasEdge, l.Count >= l.Plan);
                     if (r.HasEdge) {
                         QCOMPARE(r.EdgeApp, l.Items[l.Plan - 1]);
