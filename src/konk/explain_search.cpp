@@ -302,11 +302,22 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_
     // whole key.
     std::vector<int32_t> ties;
     const std::array<uint32_t, 5> mine = Rest(app);
-    for (const int32_t e : Alike(app)) {
+    const auto consider = [&](int32_t e) {
         const TMB& b = MB[e];
         if (e != app && b.SumBal > present && b.SumBal < hi && Valid(e) && Rest(e) == mine &&
             TakesPart(e, Mode_))
             ties.push_back(b.SumBal);
+    };
+    if (first.Full && !(first.Lowest < KeyAt(app, maxSum))) {
+        // Refused at its first trial whatever its total: the lists stay those at hand, and
+        // only an entry of its own list can tie it.
+        const TMC& l = MC[s];
+        for (uint32_t j = 0; j < l.InUse(); ++j)
+            if (Valid(l.Items[j]))
+                consider(l.Items[j]);
+    } else {
+        for (const int32_t e : Alike(app))
+            consider(e);
     }
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());

@@ -357,16 +357,22 @@ void TestExplain::neededMatchesScanOnDuels() {
     QVERIFY(found > 20);
 }
 
-// Lists full of applicants with a benefit, many of them tied: the search through one run kept
-// for several applicants, as the command line makes it, against trying every total.
+// Lists full of applicants with a benefit, many of them tied, and ceilings that leave some
+// applications refused whatever their total: the search through one run kept for several
+// applicants, as the command line makes it, against trying every total.
 void TestExplain::neededMatchesScanWhereBenefitsFill() {
     int failing = 0, found = 0;
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         fx::RandomDataset(seed, {.Benefits = true});
-        uint16_t top = 0;
+        if (MB.empty())
+            continue;
+        // Above every total, or a middle one, where those above the ceiling block the list.
+        std::vector<uint16_t> totals;
         for (const TMB& b : MB)
-            top = std::max(top, b.SumBal);
-        const std::vector<uint16_t> maxSum(MC.size(), uint16_t(top + 5));
+            totals.push_back(b.SumBal);
+        std::sort(totals.begin(), totals.end());
+        const uint16_t ceiling = seed % 2 ? uint16_t(totals.back() + 5) : totals[totals.size() / 2];
+        const std::vector<uint16_t> maxSum(MC.size(), ceiling);
         std::vector<int32_t> abits;
         for (int32_t a = int32_t(seed % 2); a < int32_t(MA.size()); a += 2)
             abits.push_back(a);
