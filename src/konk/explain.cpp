@@ -344,7 +344,14 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
     // application of theirs, which each search then runs again from.
     OnlyOrig = flags.OnlyOrig;
     AllApps = flags.AllApps;
-    auto probe = std::make_unique<TPlaceProbe>(watch);
+    // The searches run again at totals up to each list's highest only.
+    std::vector<TRankKey> ceilings;
+    for (int32_t i : watch) {
+        TMB b = MB[i];
+        b.SumBal = static_cast<size_t>(b.Spec) < maxSumBal.size() ? maxSumBal[b.Spec] : 0;
+        ceilings.push_back(RankKeyOf(b, MA[b.Abit]));
+    }
+    auto probe = std::make_unique<TPlaceProbe>(watch, &ceilings);
     SortAllFast();
     TNeededSearch needed(mode, std::move(probe), watch);
     for (int32_t abit : abits) {

@@ -108,9 +108,9 @@ void TNeededSearch::PutBack() {
     Changed_ = false;
 }
 
-TPlaceProbe& TNeededSearch::Probe(int32_t app) {
+TPlaceProbe& TNeededSearch::Probe(int32_t app, bool run) {
     const bool watched = std::find(Watched_.begin(), Watched_.end(), app) != Watched_.end();
-    if (!Probe_ || !watched) {
+    if (!Probe_ || !watched || (run && !Probe_->Resumable(app))) {
         if (!watched)
             Watched_.push_back(app);
         Probe_ = std::make_unique<TPlaceProbe>(Watched_);
@@ -212,7 +212,7 @@ std::optional<TRankKey> TNeededSearch::Bar(int32_t app) const {
 }
 
 TNeededSearch::TOutcome TNeededSearch::Rerun(int32_t app, uint16_t total) {
-    TPlaceProbe& probe = Probe(app);
+    TPlaceProbe& probe = Probe(app, true);
     const uint16_t present = MB[app].SumBal;
     MB[app].SumBal = total;
     probe.RunFrom(app);
@@ -236,8 +236,7 @@ const TListTrial* TNeededSearch::PutOut(TRankKey key) const {
 int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     const uint16_t present = MB[app].SumBal;
     Trials_.clear();
-    TPlaceProbe& probe = Probe(app);
-    const TPlaceProbe::TFirstTrial first = probe.FirstTrial(app);
+    const TPlaceProbe::TFirstTrial first = Probe(app).FirstTrial(app);
     const auto enters = [&](uint16_t v) { return !first.Full || first.Lowest < KeyAt(app, v); };
     if (!enters(maxSum))
         return maxSum + 1;
@@ -246,6 +245,7 @@ int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     TRankKey floor = KeyAt(app, static_cast<uint16_t>(present + 1));
     if (first.Full)
         floor = std::max(floor, first.Lowest);
+    TPlaceProbe& probe = Probe(app, true);
     probe.RunPinned(app, floor, KeyAt(app, maxSum), Trials_, Slot_);
     probe.PutBack();
     Changed_ = true;

@@ -50,7 +50,8 @@ private:
     const TListTrial* PutOut(TRankKey key) const;
     // The outcome at total after the placement is run again at it.
     TOutcome Rerun(int32_t app, uint16_t total);
-    TPlaceProbe& Probe(int32_t app);
+    // The probe that watched app; run: one that can also run again from its first trial.
+    TPlaceProbe& Probe(int32_t app, bool run = false);
     // The applications of app's list with its profile score and priority (app among them):
     // the only ones that may share its whole key at some total.
     const std::vector<int32_t>& Alike(int32_t app);

@@ -373,12 +373,21 @@ void TestExplain::neededMatchesScanWhereBenefitsFill() {
         std::sort(totals.begin(), totals.end());
         const uint16_t ceiling = seed % 2 ? uint16_t(totals.back() + 5) : totals[totals.size() / 2];
         const std::vector<uint16_t> maxSum(MC.size(), ceiling);
-        std::vector<int32_t> abits;
-        for (int32_t a = int32_t(seed % 2); a < int32_t(MA.size()); a += 2)
-            abits.push_back(a);
+        // Every other applicant at once (a run of its own for each with many applications),
+        // or two at a time (one run kept for both).
+        std::vector<std::vector<int32_t>> groups(1);
+        for (int32_t a = int32_t(seed % 3 == 0); a < int32_t(MA.size()); a += 2)
+            groups.back().push_back(a);
+        if (seed % 3 != 0) {
+            groups.clear();
+            for (int32_t a = 0; a < int32_t(MA.size()); a += 2)
+                groups.push_back({a, std::min(a + 1, int32_t(MA.size()) - 1)});
+        }
         for (TMode mode : kModes) {
-            const std::vector<std::vector<TExplainRow>> all =
-                ExplainApplicants(abits, mode, maxSum, false);
+            std::vector<std::vector<TExplainRow>> all;
+            for (const std::vector<int32_t>& abits : groups)
+                for (std::vector<TExplainRow>& rows : ExplainApplicants(abits, mode, maxSum, false))
+                    all.push_back(std::move(rows));
             for (const std::vector<TExplainRow>& rows : all)
                 for (const TExplainRow& r : rows) {
                     if (r.Pass || r.List < 0)
