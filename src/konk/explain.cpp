@@ -230,7 +230,9 @@ size_t EntriesOf(const std::vector<TExplainRow>& rows) {
     return n;
 }
 
-std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal) {
+// sorted: the lists were sorted best first just now, at the totals MB holds.
+std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal,
+                                bool sorted) {
     std::vector<TExplainRow> rows;
     for (size_t i = 0; i < MB.size(); ++i)
         if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i))) {
@@ -239,7 +241,6 @@ std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint
             if (MB[i].Spec >= 0 && static_cast<size_t>(MB[i].Spec) < MC.size())
                 rows.back().List = MB[i].Spec;
         }
-    const bool sorted = !ModeFlags(mode).Placement;
     // Each row reads the arrays only: a listing's long lists are counted side by side.
     par::ParallelFor(rows.size(), par::ThreadsFor(EntriesOf(rows), kEntriesPerThread),
                      [&](size_t k) { rows[k] = Row(rows[k].App, mode, maxSumBal, sorted); });
@@ -254,13 +255,14 @@ void Search(std::vector<TExplainRow>& rows, TNeededSearch& needed) {
 
 // The listing's searches only read the arrays (its lists do not depend on any total), so each
 // row's runs on a thread of its own.
-void SearchListing(std::vector<TExplainRow>& rows, TMode mode) {
+void SearchListing(std::vector<TExplainRow>& rows, TMode mode, bool sorted) {
     par::ParallelFor(
         rows.size(), par::ThreadsFor(EntriesOf(rows), kEntriesPerThread), [&](size_t k) {
             TExplainRow& r = rows[k];
             if (NeedsSearch(r)) {
                 TNeededSearch needed(mode);
-                needed.SortedBestFirst();
+                if (sorted)
+                    needed.SortedBestFirst();
                 r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
             }
         });
@@ -281,11 +283,12 @@ void SortSome(const std::vector<char>& wanted) {
                      [&](size_t j) { SortListFast(static_cast<int>(lists[j])); });
 }
 
-} // namespace
-
-std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
-                                         const std::vector<uint16_t>& maxSumBal) {
-    std::vector<TExplainRow> rows = RowsOf(abit, mode, maxSumBal);
+// ExplainAfterRun; sorted: the listing's lists were sorted here just now, so that the rows
+// may read them off their fronts (a window's lists may stand from a run before an edit).
+std::vector<TExplainRow> AfterRun(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal,
+                                  bool sorted) {
+    sorted = sorted && !ModeFlags(mode).Placement;
+    std::vector<TExplainRow> rows = RowsOf(abit, mode, maxSumBal, sorted);
     std::vector<int32_t> watch;
     for (const TExplainRow& r : rows)
         if (NeedsSearch(r))
@@ -293,12 +296,19 @@ std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
     if (watch.empty())
         return rows;
     if (!ModeFlags(mode).Placement) {
-        SearchListing(rows, mode);
+        SearchListing(rows, mode, sorted);
         return rows;
     }
     TNeededSearch needed(mode, nullptr, watch);
     Search(rows, needed);
     return rows;
+}
+
+} // namespace
+
+std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
+                                         const std::vector<uint16_t>& maxSumBal) {
+    return AfterRun(abit, mode, maxSumBal, false);
 }
 
 std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_t>& abits,
@@ -337,7 +347,7 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
     }
     if (!flags.Placement || watch.size() > kSharedCheckpoints) {
         for (int32_t abit : abits)
-            all.push_back(ExplainAfterRun(abit, mode, maxSumBal));
+            all.push_back(AfterRun(abit, mode, maxSumBal, true));
         return all;
     }
     // The placement is run once, keeping a checkpoint at the first trial of every
@@ -355,7 +365,7 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
     SortAllFast();
     TNeededSearch needed(mode, std::move(probe), watch);
     for (int32_t abit : abits) {
-        all.push_back(RowsOf(abit, mode, maxSumBal));
+        all.push_back(RowsOf(abit, mode, maxSumBal, false));
         Search(all.back(), needed);
     }
     return all;
