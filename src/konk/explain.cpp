@@ -380,7 +380,8 @@ std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
 std::vector<TExplainRow> ExplainApplicantOnCopy(int32_t abit, TMode mode,
                                                 const std::vector<uint16_t>& maxSumBal) {
     TState saved = TState::Take();
-    std::vector<TExplainRow> rows = ExplainApplicant(abit, mode, maxSumBal);
+    // The arrays are put back after: the listing fills and sorts only the applicant's lists.
+    std::vector<std::vector<TExplainRow>> all = ExplainApplicants({abit}, mode, maxSumBal, false);
     saved.PutBack();
-    return rows;
+    return all.empty() ? std::vector<TExplainRow>{} : std::move(all.front());
 }

@@ -45,6 +45,36 @@ bool PassesAt(int32_t app, TMode mode, int total) {
     return pass;
 }
 
+// Every field of a row, to compare rows.
+QStringList Fields(const TExplainRow& r) {
+    QStringList f;
+    for (int64_t v : {int64_t(r.App),
+                      int64_t(r.Abit),
+                      int64_t(r.List),
+                      int64_t(r.Prior),
+                      int64_t(r.SumBal),
+                      int64_t(r.TakesPart),
+                      r.Position,
+                      r.Standing,
+                      int64_t(r.Plan),
+                      int64_t(r.Count),
+                      int64_t(r.Pass),
+                      int64_t(r.HasEdge),
+                      int64_t(r.EdgeApp),
+                      int64_t(r.EdgeSumBal),
+                      int64_t(r.EdgeProfBal),
+                      int64_t(r.EdgeLgota),
+                      int64_t(r.Margin),
+                      int64_t(r.Decided),
+                      int64_t(r.MaxSumBal),
+                      int64_t(r.NeededSumBal),
+                      int64_t(r.FailsAgainTo)})
+        f << QString::number(v);
+    f << QString::fromLatin1(r.Code.data(), qsizetype(r.Code.size()))
+      << QString::fromLatin1(r.EdgeRegNom.data(), qsizetype(r.EdgeRegNom.size()));
+    return f;
+}
+
 // A list of plan 1 held by E, and T applying to it; E stands first in MB.
 struct TPair {
     int32_t E, T;
@@ -83,6 +113,7 @@ private slots:
     void afterRunLeavesTheRun();
     void catalogueMaxima();
     void embeddedDay();
+    void onCopyMatchesWholeRunOnTheEmbeddedDay();
 };
 
 void TestExplain::decidingStep_data() {
@@ -541,13 +572,6 @@ void TestExplain::rowsAtEveryThreadCount_data() {
 // are those of a whole run on one.
 void TestExplain::rowsAtEveryThreadCount() {
     QFETCH(unsigned, threads);
-    const auto fields = [](const TExplainRow& r) {
-        return std::vector<int64_t>{
-            r.App,        r.Abit,         r.List,        r.Prior,  r.SumBal,   r.TakesPart,
-            r.Position,   r.Plan,         r.Count,       r.Pass,   r.HasEdge,  r.EdgeApp,
-            r.EdgeSumBal, r.EdgeProfBal,  r.EdgeLgota,   r.Margin, r.Standing, int(r.Decided),
-            r.MaxSumBal,  r.NeededSumBal, r.FailsAgainTo};
-    };
     int rows = 0;
     for (uint32_t seed = 900; seed < 1100; ++seed) {
         fx::RandomDataset(seed, {.Benefits = seed % 2 == 0});
@@ -568,8 +592,7 @@ void TestExplain::rowsAtEveryThreadCount() {
             for (size_t a = 0; a < whole.size(); ++a) {
                 QCOMPARE(some[a].size(), whole[a].size());
                 for (size_t k = 0; k < whole[a].size(); ++k) {
-                    QCOMPARE(fields(some[a][k]), fields(whole[a][k]));
-                    QCOMPARE(some[a][k].EdgeRegNom, whole[a][k].EdgeRegNom);
+                    QCOMPARE(Fields(some[a][k]), Fields(whole[a][k]));
                     ++rows;
                 }
             }
@@ -702,6 +725,26 @@ void TestExplain::embeddedDay() {
         }
     }
     QCOMPARE(compared, 36);
+}
+
+// The window's explanation on a copy fills and sorts only the applicant's lists: the rows are
+// those after a whole run.
+void TestExplain::onCopyMatchesWholeRunOnTheEmbeddedDay() {
+    ConfTree = &Catalogue();
+    CreateLists();
+    LoadData();
+    const std::vector<uint16_t> max = CatalogueMaxSumBal();
+    int rows = 0;
+    for (TMode mode : kModes)
+        for (int32_t abit = 5; abit < int32_t(MA.size()); abit += 149) {
+            const std::vector<TExplainRow> copy = ExplainApplicantOnCopy(abit, mode, max);
+            const std::vector<TExplainRow> whole = ExplainApplicant(abit, mode, max);
+            QCOMPARE(copy.size(), whole.size());
+            for (size_t k = 0; k < whole.size(); ++k)
+                QCOMPARE(Fields(copy[k]), Fields(whole[k]));
+            rows += int(whole.size());
+        }
+    QVERIFY(rows > 30);
 }
 
 QTEST_APPLESS_MAIN(TestExplain)
