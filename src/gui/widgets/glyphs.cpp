@@ -1,5 +1,6 @@
 #include "gui/widgets/glyphs.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -26,8 +27,13 @@ void DrawLens(QPainter& p, const QPointF& centre, qreal radius) {
 } // namespace
 
 // Rendered from the SVG that is also installed for the desktop's menu, at the sizes a
-// window manager asks for, so that no size is a scaled copy of another.
+// window manager asks for, so that no size is a scaled copy of another. Rendered once: the
+// application, the main window and the About window show the same icon. The copy kept goes
+// with the application object, before the pictures' system does.
 QIcon ProgramIcon() {
+    static QIcon* kept = nullptr;
+    if (kept)
+        return *kept;
     QSvgRenderer svg(QStringLiteral(":/icons/abitron.svg"));
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
@@ -37,6 +43,13 @@ QIcon ProgramIcon() {
             svg.render(&p);
         }
         icon.addPixmap(pm);
+    }
+    if (QCoreApplication::instance()) {
+        kept = new QIcon(icon);
+        qAddPostRoutine([] {
+            delete kept;
+            kept = nullptr;
+        });
     }
     return icon;
 }

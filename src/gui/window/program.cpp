@@ -10,7 +10,11 @@
 #include "text/cp1251.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLocale>
+
+#include <memory>
+#include <thread>
 
 void InitApplication() {
     // The application name, not the display name: Qt would append a display name to every
@@ -24,9 +28,21 @@ void InitApplication() {
 }
 
 int RunProgram(QApplication& app) {
+    // The first picture Qt reads (the menu bar's own icons) loads the plugin of every picture
+    // format; loaded on another thread meanwhile, the window is built without waiting for it.
+    std::thread formats([] { QImageReader::supportedImageFormats(); });
     InitApplication();
     TFormMain formMain;
-    TFormAbout formAbout; // hidden until asked for
+
+    // Hidden until asked for: made once the main window is on screen.
+    std::unique_ptr<TFormAbout> formAbout;
+    QObject::connect(&formMain, &TFormMain::OnScreen, &formMain, [&formAbout] {
+        if (!FormAbout)
+            formAbout = std::make_unique<TFormAbout>();
+    });
     formMain.show();
-    return app.exec();
+
+    const int code = app.exec();
+    formats.join();
+    return code;
 }

@@ -70,7 +70,10 @@ TFormMain::TFormMain(QWidget* parent)
     FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // Grids not made yet stay unmade: their pages go with the window.
+    Components_.DropPending();
+}
 
 // The client area (tool bar, pages, status bar) is 1018 x 685; the menu bar lies above it, as
 // a Windows menu lies outside the client area.
@@ -177,6 +180,8 @@ TFormWhatsNew* TFormMain::FormWhatsNew() const {
 
 // Coming back to the first page puts the caret back where it was (at first: the surname).
 void TFormMain::PageChanged(int index) {
+    if (PageControl->widget(index) == TabKonk)
+        Views_->MakeKonkGrids();
     if (PageControl->widget(index) != TabShow || !ShowFocus_)
         return;
     QWidget* focus = QApplication::focusWidget();
@@ -213,6 +218,19 @@ void TFormMain::showEvent(QShowEvent* event) {
         Shown_ = true;
         FitScreen();
         activateWindow();
+    }
+}
+
+// What the first page does not show is made once the window is on screen, before the user can
+// reach it.
+void TFormMain::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!Painted_) {
+        Painted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            Views_->MakeKonkGrids();
+            emit OnScreen();
+        });
     }
 }
 
