@@ -17,14 +17,16 @@
 #include <thread>
 
 void InitApplication() {
+    // The icon is drawn meanwhile the font is chosen.
+    DrawProgramIconAside();
     // The application name, not the display name: Qt would append a display name to every
     // window caption.
     QApplication::setApplicationName(Q(W("Абитрон 2009")));
-    QApplication::setWindowIcon(ProgramIcon());
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(ABITRON_APP_ID));
     QApplication::setFont(ProgramFont());
     InstallQtTranslations(QLocale::system());
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 int RunProgram(QApplication& app) {
