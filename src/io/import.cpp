@@ -50,34 +50,6 @@ void Drain(TFileIn& f) {
 
 } // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& data, std::string& error) {
-    data.clear();
-    TFileIn f;
-    if (!f.Open(path, kMaxFileBytes)) {
-        error = f.Error();
-        return false;
-    }
-    if (f.SizeHint())
-        data.reserve(f.SizeHint() + 1); // the one byte more that shows the end
-    for (;;) {
-        if (data.capacity() - data.size() < kReadBlock)
-            data.reserve(std::min(data.size() * 2 + kReadBlock, kMaxFileBytes + 1));
-        const size_t at = data.size();
-        data.resize(data.capacity());
-        const size_t got = f.Read(data.data() + at, data.size() - at);
-        data.resize(at + got);
-        if (got == 0)
-            break;
-    }
-    if (f.Failed()) {
-        error = f.Error();
-        data.clear();
-        data.shrink_to_fit();
-        return false;
-    }
-    return true;
-}
-
 bool ImportDatasetText(const std::string& applicantsName, std::string_view applicants,
                        const std::string& applicationsName, std::string_view applications,
                        std::vector<std::string>& errors) {

@@ -28,6 +28,3 @@ bool ImportDatasetFiles(TFileIn& applicants, TFileIn& applications, std::vector<
 bool ImportDatasetText(const std::string& applicantsName, std::string_view applicants,
                        const std::string& applicationsName, std::string_view applications,
                        std::vector<std::string>& errors);
-
-// Reads a whole file; false with a message in error when it cannot be read or is too large.
-bool ReadWholeFile(const std::string& path, std::string& data, std::string& error);
