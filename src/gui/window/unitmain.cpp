@@ -26,11 +26,35 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
 constexpr int kClientWidth = 1018;
 constexpr int kClientHeight = 685;
+
+// Runs then once, right after the first expose of the window it watches has been handled
+// (the window painted).
+class TAfterFirstExpose final : public QObject {
+public:
+    TAfterFirstExpose(QObject* parent, std::function<void()> then)
+        : QObject(parent), Then_(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose && Then_) {
+            QTimer::singleShot(0, parent(), std::move(Then_));
+            Then_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> Then_;
+};
 
 } // namespace
 
@@ -218,19 +242,13 @@ void TFormMain::showEvent(QShowEvent* event) {
         Shown_ = true;
         FitScreen();
         activateWindow();
-    }
-}
-
-// What the first page does not show is made once the window is on screen, before the user can
-// reach it.
-void TFormMain::paintEvent(QPaintEvent* event) {
-    QMainWindow::paintEvent(event);
-    if (!Painted_) {
-        Painted_ = true;
-        QTimer::singleShot(0, this, [this] {
-            Views_->MakeKonkGrids();
-            emit OnScreen();
-        });
+        // What the first page does not show is made once the window is on screen, before
+        // the user can reach it.
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(new TAfterFirstExpose(this, [this] {
+                Views_->MakeKonkGrids();
+                emit OnScreen();
+            }));
     }
 }
 

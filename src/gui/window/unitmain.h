@@ -200,7 +200,6 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; } // the tool bar cannot be hidden
 
@@ -300,7 +299,6 @@ private:
 
     bool Away_ = false;           // the window lost the activation since it last got it
     bool Shown_ = false;          // shown once already
-    bool Painted_ = false;        // painted once already
     QPointer<QWidget> ShowFocus_; // the control of the first page that last held the focus
     QPointer<QWidget> MenuHeld_;  // the field that lent the keyboard to the menu bar (Alt)
     QPointer<TFormChances> Chances_;
