@@ -17,7 +17,7 @@
 #include <thread>
 
 void InitApplication() {
-    // The icon is drawn meanwhile the font is chosen.
+    // The icon is drawn on another thread while the font is chosen.
     DrawProgramIconAside();
     // The application name, not the display name: Qt would append a display name to every
     // window caption.
