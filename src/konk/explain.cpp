@@ -13,6 +13,8 @@
 #include "data/lists.h"
 #include "konk/explain_search.h"
 #include "konk/passing_edge.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 namespace {
 
@@ -34,7 +36,16 @@ std::array<uint32_t, 6> Steps(int32_t i) {
             b.Prior};
 }
 
-TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
+// The entries that rank strictly above key in a list sorted best first with valid entries
+// only: those before the first not above it.
+int64_t AboveInSorted(const TMC& l, TRankKey key) {
+    const auto first = std::partition_point(l.Items.begin(), l.Items.begin() + l.InUse(),
+                                            [&](int32_t e) { return key < RankKey(e); });
+    return first - l.Items.begin();
+}
+
+// sorted: the lists are sorted best first (the listing's after its run).
+TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal, bool sorted) {
     const TMB& b = MB[i];
     TExplainRow r;
     r.App = i;
@@ -53,12 +64,21 @@ TExplainRow Row(int32_t i, TMode mode, const std::vector<uint16_t>& maxSumBal) {
     r.Count = n;
     int64_t above = 0;
     const TRankKey key = RankKey(i);
-    for (uint32_t j = 0; j < n; ++j) {
-        const int32_t e = l.Items[j];
-        if (e == i)
-            r.Position = j + 1;
-        else if (ValidApp(e) && key < RankKeyOf(MB[e], MA[MB[e].Abit]))
-            ++above;
+    if (sorted && n >= 2) {
+        // A sorted list holds only entries that index an applicant (its sort reads their
+        // keys): the ones above come first, and only the position is looked for.
+        const auto at = std::find(l.Items.begin(), l.Items.begin() + n, i);
+        if (at != l.Items.begin() + n)
+            r.Position = at - l.Items.begin() + 1;
+        above = AboveInSorted(l, key);
+    } else {
+        for (uint32_t j = 0; j < n; ++j) {
+            const int32_t e = l.Items[j];
+            if (e == i)
+                r.Position = j + 1;
+            else if (ValidApp(e) && key < RankKeyOf(MB[e], MA[MB[e].Abit]))
+                ++above;
+        }
     }
     r.Standing = above + 1;
     r.Pass = RowPasses(i, l);
@@ -198,11 +218,32 @@ bool NeedsSearch(const TExplainRow& r) {
     return !r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal;
 }
 
-std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal) {
+// Entries of a list that give a thread its worthwhile share of counting.
+constexpr size_t kEntriesPerThread = size_t{1} << 16;
+
+// The entries in use of the lists of rows, counted as often as the rows read them.
+size_t EntriesOf(const std::vector<TExplainRow>& rows) {
+    size_t n = 0;
+    for (const TExplainRow& r : rows)
+        if (r.List >= 0)
+            n += MC[r.List].InUse();
+    return n;
+}
+
+// sorted: the lists were sorted best first just now, at the totals MB holds.
+std::vector<TExplainRow> RowsOf(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal,
+                                bool sorted) {
     std::vector<TExplainRow> rows;
     for (size_t i = 0; i < MB.size(); ++i)
-        if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i)))
-            rows.push_back(Row(static_cast<int32_t>(i), mode, maxSumBal));
+        if (MB[i].Abit == abit && ValidApp(static_cast<int32_t>(i))) {
+            rows.emplace_back();
+            rows.back().App = static_cast<int32_t>(i);
+            if (MB[i].Spec >= 0 && static_cast<size_t>(MB[i].Spec) < MC.size())
+                rows.back().List = MB[i].Spec;
+        }
+    // Each row reads the arrays only: a listing's long lists are counted side by side.
+    par::ParallelFor(rows.size(), par::ThreadsFor(EntriesOf(rows), kEntriesPerThread),
+                     [&](size_t k) { rows[k] = Row(rows[k].App, mode, maxSumBal, sorted); });
     return rows;
 }
 
@@ -212,20 +253,62 @@ void Search(std::vector<TExplainRow>& rows, TNeededSearch& needed) {
             r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
 }
 
-} // namespace
+// The listing's searches only read the arrays (its lists do not depend on any total), so each
+// row's runs on a thread of its own.
+void SearchListing(std::vector<TExplainRow>& rows, TMode mode, bool sorted) {
+    par::ParallelFor(
+        rows.size(), par::ThreadsFor(EntriesOf(rows), kEntriesPerThread), [&](size_t k) {
+            TExplainRow& r = rows[k];
+            if (NeedsSearch(r)) {
+                TNeededSearch needed(mode);
+                if (sorted)
+                    needed.SortedBestFirst();
+                r.NeededSumBal = needed.Find(r.App, r.MaxSumBal, r.TakesPart, &r.FailsAgainTo);
+            }
+        });
+}
 
-std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
-                                         const std::vector<uint16_t>& maxSumBal) {
-    std::vector<TExplainRow> rows = RowsOf(abit, mode, maxSumBal);
+// SortListFast for the lists marked in wanted, the longest first, side by side.
+void SortSome(const std::vector<char>& wanted) {
+    std::vector<size_t> lists;
+    size_t total = 0;
+    for (size_t k = 0; k < MC.size(); ++k)
+        if (wanted[k]) {
+            lists.push_back(k);
+            total += MC[k].InUse();
+        }
+    std::stable_sort(lists.begin(), lists.end(),
+                     [](size_t x, size_t y) { return MC[x].InUse() > MC[y].InUse(); });
+    par::ParallelFor(lists.size(), par::ThreadsFor(total, size_t{1} << 17),
+                     [&](size_t j) { SortListFast(static_cast<int>(lists[j])); });
+}
+
+// ExplainAfterRun; sorted: the listing's lists were sorted here just now, so that the rows
+// may read them off their fronts (a window's lists may stand from a run before an edit).
+std::vector<TExplainRow> AfterRun(int32_t abit, TMode mode, const std::vector<uint16_t>& maxSumBal,
+                                  bool sorted) {
+    sorted = sorted && !ModeFlags(mode).Placement;
+    std::vector<TExplainRow> rows = RowsOf(abit, mode, maxSumBal, sorted);
     std::vector<int32_t> watch;
     for (const TExplainRow& r : rows)
         if (NeedsSearch(r))
             watch.push_back(r.App);
     if (watch.empty())
         return rows;
+    if (!ModeFlags(mode).Placement) {
+        SearchListing(rows, mode, sorted);
+        return rows;
+    }
     TNeededSearch needed(mode, nullptr, watch);
     Search(rows, needed);
     return rows;
+}
+
+} // namespace
+
+std::vector<TExplainRow> ExplainAfterRun(int32_t abit, TMode mode,
+                                         const std::vector<uint16_t>& maxSumBal) {
+    return AfterRun(abit, mode, maxSumBal, false);
 }
 
 std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_t>& abits,
@@ -234,11 +317,17 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
                                                         bool sortAll) {
     std::vector<std::vector<TExplainRow>> all;
     const TModeFlags flags = ModeFlags(mode);
+    std::vector<char> chosen(MA.size(), 0);
+    for (int32_t abit : abits)
+        if (abit >= 0 && static_cast<size_t>(abit) < MA.size())
+            chosen[abit] = 1;
+    const auto isChosen = [&](int32_t abit) {
+        return abit >= 0 && static_cast<size_t>(abit) < MA.size() && chosen[abit];
+    };
     std::vector<int32_t> watch;
     if (flags.Placement)
         for (size_t i = 0; i < MB.size(); ++i)
-            if (std::find(abits.begin(), abits.end(), MB[i].Abit) != abits.end() &&
-                TakesPart(static_cast<int32_t>(i), mode))
+            if (isChosen(MB[i].Abit) && TakesPart(static_cast<int32_t>(i), mode))
                 watch.push_back(static_cast<int32_t>(i));
     // A checkpoint holds about a byte per application: for many applications at once each
     // applicant's search keeps its own.
@@ -249,30 +338,34 @@ std::vector<std::vector<TExplainRow>> ExplainApplicants(const std::vector<int32_
         ResetLists();
         std::vector<char> theirs(MC.size(), 0);
         for (const TMB& b : MB)
-            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() &&
-                std::find(abits.begin(), abits.end(), b.Abit) != abits.end())
+            if (b.Spec >= 0 && static_cast<size_t>(b.Spec) < MC.size() && isChosen(b.Abit))
                 theirs[b.Spec] = 1;
         ListSome(theirs);
-        for (size_t k = 0; k < MC.size(); ++k)
-            if (theirs[k])
-                SortListFast(static_cast<int>(k));
+        SortSome(theirs);
     } else if (!flags.Placement || watch.size() > kSharedCheckpoints) {
         ApplyMode(mode);
     }
     if (!flags.Placement || watch.size() > kSharedCheckpoints) {
         for (int32_t abit : abits)
-            all.push_back(ExplainAfterRun(abit, mode, maxSumBal));
+            all.push_back(AfterRun(abit, mode, maxSumBal, true));
         return all;
     }
     // The placement is run once, keeping a checkpoint at the first trial of every
     // application of theirs, which each search then runs again from.
     OnlyOrig = flags.OnlyOrig;
     AllApps = flags.AllApps;
-    auto probe = std::make_unique<TPlaceProbe>(watch);
+    // The searches run again at totals up to each list's highest only.
+    std::vector<TRankKey> ceilings;
+    for (int32_t i : watch) {
+        TMB b = MB[i];
+        b.SumBal = static_cast<size_t>(b.Spec) < maxSumBal.size() ? maxSumBal[b.Spec] : 0;
+        ceilings.push_back(RankKeyOf(b, MA[b.Abit]));
+    }
+    auto probe = std::make_unique<TPlaceProbe>(watch, &ceilings);
     SortAllFast();
     TNeededSearch needed(mode, std::move(probe), watch);
     for (int32_t abit : abits) {
-        all.push_back(RowsOf(abit, mode, maxSumBal));
+        all.push_back(RowsOf(abit, mode, maxSumBal, false));
         Search(all.back(), needed);
     }
     return all;
@@ -287,7 +380,8 @@ std::vector<TExplainRow> ExplainApplicant(int32_t abit, TMode mode,
 std::vector<TExplainRow> ExplainApplicantOnCopy(int32_t abit, TMode mode,
                                                 const std::vector<uint16_t>& maxSumBal) {
     TState saved = TState::Take();
-    std::vector<TExplainRow> rows = ExplainApplicant(abit, mode, maxSumBal);
+    // The arrays are put back after: the listing fills and sorts only the applicant's lists.
+    std::vector<std::vector<TExplainRow>> all = ExplainApplicants({abit}, mode, maxSumBal, false);
     saved.PutBack();
-    return rows;
+    return all.empty() ? std::vector<TExplainRow>{} : std::move(all.front());
 }

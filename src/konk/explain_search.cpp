@@ -37,8 +37,10 @@
 // is above K. So one pinned run, made again from the moment i is first tried, gives the trials
 // of s after it; K passes strictly exactly when it is above m0 and no trial puts it out, and
 // the least such total is found by bisection over them (each trial puts out the keys below a
-// bound, so the totals that pass are those from some total up). Only a tie then needs a run of
-// its own, again from that moment.
+// bound, so the totals that pass are those from some total up). The pinned run may stop at the
+// first trial that puts out the highest key asked about: every lower key is put out by then
+// too, so no total passes strictly, and each tie's first trial to put it out is among those
+// seen. Only a tie then needs a run of its own, again from that moment.
 #include "konk/explain_search.h"
 
 #include <algorithm>
@@ -50,6 +52,8 @@
 #include "konk/explain.h"
 #include "konk/konk.h"
 #include "konk/mode.h"
+#include "par/parallel.h"
+#include "par/threads.h"
 
 namespace {
 
@@ -66,13 +70,12 @@ bool Valid(int32_t i) {
            static_cast<size_t>(MB[i].Abit) < MA.size();
 }
 
-// Application i's key at another total.
+// Application i's key at another total. MB is only read: searches on lists that do not depend
+// on the total may run side by side.
 TRankKey KeyAt(int32_t i, uint16_t total) {
-    const uint16_t present = MB[i].SumBal;
-    MB[i].SumBal = total;
-    const TRankKey key = RankKey(i);
-    MB[i].SumBal = present;
-    return key;
+    TMB b = MB[i];
+    b.SumBal = total;
+    return RankKeyOf(b, MA[b.Abit]);
 }
 
 } // namespace
@@ -105,15 +108,53 @@ void TNeededSearch::PutBack() {
     Changed_ = false;
 }
 
-TPlaceProbe& TNeededSearch::Probe(int32_t app) {
+TPlaceProbe& TNeededSearch::Probe(int32_t app, bool run) {
     const bool watched = std::find(Watched_.begin(), Watched_.end(), app) != Watched_.end();
-    if (!Probe_ || !watched) {
+    if (!Probe_ || !watched || (run && !Probe_->Resumable(app))) {
         if (!watched)
             Watched_.push_back(app);
         Probe_ = std::make_unique<TPlaceProbe>(Watched_);
         Changed_ = true; // the lists in fill order
     }
     return *Probe_;
+}
+
+const std::vector<int32_t>& TNeededSearch::Alike(int32_t app) {
+    if (const auto it = Alike_.find(app); it != Alike_.end())
+        return it->second;
+    // One walk over MB for every application watched whose are not yet known: the searches to
+    // come ask about them.
+    std::vector<int32_t> asked{app};
+    for (const int32_t w : Watched_)
+        if (w != app && Valid(w) && !Alike_.count(w))
+            asked.push_back(w);
+    std::vector<std::vector<int32_t>> byList(MC.size());
+    for (size_t j = 0; j < asked.size(); ++j)
+        if (const int32_t k = MB[asked[j]].Spec; k >= 0 && static_cast<size_t>(k) < MC.size())
+            byList[k].push_back(static_cast<int32_t>(j));
+    constexpr size_t kChunk = size_t{1} << 18;
+    const size_t chunks = (MB.size() + kChunk - 1) / kChunk;
+    std::vector<std::vector<std::vector<int32_t>>> found(
+        chunks, std::vector<std::vector<int32_t>>(asked.size()));
+    par::ParallelFor(chunks, par::ThreadsFor(MB.size(), kChunk), [&](size_t c) {
+        const size_t end = std::min(MB.size(), (c + 1) * kChunk);
+        for (size_t i = c * kChunk; i < end; ++i) {
+            const TMB& b = MB[i];
+            if (b.Spec < 0 || static_cast<size_t>(b.Spec) >= MC.size())
+                continue;
+            for (const int32_t j : byList[b.Spec]) {
+                const TMB& x = MB[asked[j]];
+                if (b.ProfBal == x.ProfBal && b.Prior == x.Prior)
+                    found[c][j].push_back(static_cast<int32_t>(i));
+            }
+        }
+    });
+    for (size_t j = 0; j < asked.size(); ++j) {
+        std::vector<int32_t>& all = Alike_[asked[j]];
+        for (size_t c = 0; c < chunks; ++c)
+            all.insert(all.end(), found[c][j].begin(), found[c][j].end());
+    }
+    return Alike_[app];
 }
 
 TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
@@ -149,8 +190,15 @@ TNeededSearch::TOutcome TNeededSearch::At(int32_t app, uint16_t total) {
 
 std::optional<TRankKey> TNeededSearch::Bar(int32_t app) const {
     const TMC& l = MC[MB[app].Spec];
-    std::vector<TRankKey> keys;
     const uint32_t n = l.InUse();
+    if (Sorted_ && n >= 2) {
+        uint32_t seen = 0;
+        for (uint32_t j = 0; j < n; ++j)
+            if (l.Items[j] != app && ++seen == l.Plan)
+                return RankKey(l.Items[j]);
+        return std::nullopt;
+    }
+    std::vector<TRankKey> keys;
     keys.reserve(n);
     for (uint32_t j = 0; j < n; ++j) {
         const int32_t e = l.Items[j];
@@ -164,7 +212,7 @@ std::optional<TRankKey> TNeededSearch::Bar(int32_t app) const {
 }
 
 TNeededSearch::TOutcome TNeededSearch::Rerun(int32_t app, uint16_t total) {
-    TPlaceProbe& probe = Probe(app);
+    TPlaceProbe& probe = Probe(app, true);
     const uint16_t present = MB[app].SumBal;
     MB[app].SumBal = total;
     probe.RunFrom(app);
@@ -188,8 +236,7 @@ const TListTrial* TNeededSearch::PutOut(TRankKey key) const {
 int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     const uint16_t present = MB[app].SumBal;
     Trials_.clear();
-    TPlaceProbe& probe = Probe(app);
-    const TPlaceProbe::TFirstTrial first = probe.FirstTrial(app);
+    const TPlaceProbe::TFirstTrial first = Probe(app).FirstTrial(app);
     const auto enters = [&](uint16_t v) { return !first.Full || first.Lowest < KeyAt(app, v); };
     if (!enters(maxSum))
         return maxSum + 1;
@@ -198,7 +245,8 @@ int32_t TNeededSearch::StrictBoundary(int32_t app, uint16_t maxSum) {
     TRankKey floor = KeyAt(app, static_cast<uint16_t>(present + 1));
     if (first.Full)
         floor = std::max(floor, first.Lowest);
-    probe.RunPinned(app, floor, Trials_, Slot_);
+    TPlaceProbe& probe = Probe(app, true);
+    probe.RunPinned(app, floor, KeyAt(app, maxSum), Trials_, Slot_);
     probe.PutBack();
     Changed_ = true;
     const auto passes = [&](int32_t v) {
@@ -254,11 +302,22 @@ int32_t TNeededSearch::Find(int32_t app, uint16_t maxSum, bool takesPart, int32_
     // whole key.
     std::vector<int32_t> ties;
     const std::array<uint32_t, 5> mine = Rest(app);
-    for (size_t i = 0; i < MB.size(); ++i) {
-        const int32_t e = static_cast<int32_t>(i);
-        if (e != app && MB[i].Spec == s && MB[i].SumBal > present && MB[i].SumBal < hi &&
-            Valid(e) && Rest(e) == mine && TakesPart(e, Mode_))
-            ties.push_back(MB[i].SumBal);
+    const auto consider = [&](int32_t e) {
+        const TMB& b = MB[e];
+        if (e != app && b.SumBal > present && b.SumBal < hi && Valid(e) && Rest(e) == mine &&
+            TakesPart(e, Mode_))
+            ties.push_back(b.SumBal);
+    };
+    if (first.Full && !(first.Lowest < KeyAt(app, maxSum))) {
+        // Refused at its first trial whatever its total: the lists stay those at hand, and
+        // only an entry of its own list can tie it.
+        const TMC& l = MC[s];
+        for (uint32_t j = 0; j < l.InUse(); ++j)
+            if (Valid(l.Items[j]))
+                consider(l.Items[j]);
+    } else {
+        for (const int32_t e : Alike(app))
+            consider(e);
     }
     std::sort(ties.begin(), ties.end());
     ties.erase(std::unique(ties.begin(), ties.end()), ties.end());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "konk/mode.h"
@@ -17,6 +18,10 @@ public:
     explicit TNeededSearch(TMode mode, std::unique_ptr<TPlaceProbe> probe = nullptr,
                            std::vector<int32_t> watched = {});
     ~TNeededSearch();
+
+    // The lists are sorted best first, as the listing's run leaves them, and hold only
+    // entries that index an applicant: the entries ranking above are read off their fronts.
+    void SortedBestFirst() { Sorted_ = true; }
 
     // The least total above MB[app].SumBal, up to maxSum, at which app's row passes; -1 when
     // none does. takesPart: whether the run considers app at all; when it does not, the lists
@@ -45,7 +50,11 @@ private:
     const TListTrial* PutOut(TRankKey key) const;
     // The outcome at total after the placement is run again at it.
     TOutcome Rerun(int32_t app, uint16_t total);
-    TPlaceProbe& Probe(int32_t app);
+    // The probe that watched app; run: one that can also run again from its first trial.
+    TPlaceProbe& Probe(int32_t app, bool run = false);
+    // The applications of app's list with its profile score and priority (app among them):
+    // the only ones that may share its whole key at some total.
+    const std::vector<int32_t>& Alike(int32_t app);
     void PutBack();
 
     TMode Mode_;
@@ -54,7 +63,9 @@ private:
     std::unique_ptr<TPlaceProbe> Probe_;
     std::vector<int32_t> Watched_;
     bool Changed_ = false; // the lists are not those kept
+    bool Sorted_ = false;
     // The trials of the last pinned run (StrictBoundary), and the slot app took.
     std::vector<TListTrial> Trials_;
     uint32_t Slot_ = 0;
+    std::unordered_map<int32_t, std::vector<int32_t>> Alike_;
 };

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -100,14 +101,31 @@ template <typename Below> size_t Gallop(size_t lo, size_t hi, Below below) {
 // InMb: MB runs by applicant and priority, and a position is an MB index. Otherwise Apps_
 // holds the MB index of each position.
 template <bool InMb> class TPlacement final {
+    // Applicant a holds the positions Start[a] .. Start[a + 1]. Apps, only without InMb, holds
+    // the MB index of each position. More, with InMb: the eligible positions followed by one
+    // of the same applicant and priority.
+    struct TIndex {
+        std::vector<uint32_t> Start;
+        std::vector<uint32_t> Apps;
+        TIndexSet More{0};
+    };
+
 public:
     TPlacement() : Heaps_(MC.size()), NextSweep_(MB.size() / 16) {
         for (int p = 0; p <= Priorities; ++p)
             Sets_.emplace_back(p == 0 ? 0 : MB.size());
-        if constexpr (InMb)
-            IndexInPlace();
-        else
-            IndexApplications();
+        {
+            // The index never changes during a run: copies of the engine share it.
+            auto index = std::make_shared<TIndex>();
+            if constexpr (InMb)
+                IndexInPlace(*index);
+            else
+                IndexApplications(*index);
+            Index_ = std::move(index);
+            Start_ = Index_->Start.data();
+            Apps_ = Index_->Apps.data();
+            More_ = &Index_->More;
+        }
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
             const TMC& l = MC[k];
@@ -130,6 +148,8 @@ public:
                 Result_ = -1;
             resumed = false;
             const int r = Pass(p, stats, from);
+            if (Stopped_)
+                break;
             from = 0;
             if (p == 1 && !FirstPassOver_) {
                 FirstPassOver_ = true;
@@ -163,6 +183,15 @@ public:
         Trials_ = trials;
         PinnedSlot_ = slot;
     }
+    // With a pin: the run stops at the first recorded trial that would put out the pinned
+    // application at key stop, since every lower key is put out by then too and the trials
+    // after it can decide nothing more.
+    void StopWhenOut(TRankKey stop) {
+        Stop_ = stop;
+        Stops_ = true;
+    }
+    // Whether the run ended at such a trial.
+    bool Stopped() const { return Stopped_; }
     // Puts application i back into the set of priority p (a checkpoint taken at its trial).
     void Requeue(int p, size_t i) { Sets_[p].Insert(i); }
     // The list's lowest entry now, and whether it is full.
@@ -188,56 +217,59 @@ private:
     }
     uint16_t Prior(size_t pos) const { return MB[App(pos)].Prior; }
 
-    // Start_[a] is the first index of applicant a in MB (those with a negative Abit come
+    // start[a] is the first index of applicant a in MB (those with a negative Abit come
     // first); the eligible ones are untried.
-    void IndexInPlace() {
-        Start_.assign(MA.size() + 1, 0);
+    void IndexInPlace(TIndex& x) {
+        std::vector<uint32_t>& start = x.Start;
+        start.assign(MA.size() + 1, 0);
         Untried_ = TIndexSet(MB.size());
-        More_ = TIndexSet(MB.size());
+        x.More = TIndexSet(MB.size());
         size_t negative = 0;
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
             if (b.Abit < 0)
                 ++negative;
             else if (static_cast<size_t>(b.Abit) < MA.size())
-                ++Start_[b.Abit + 1];
+                ++start[b.Abit + 1];
             if (Eligible(b)) {
                 Untried_.Mark(i);
                 if (i + 1 < MB.size() && MB[i + 1].Abit == b.Abit && MB[i + 1].Prior == b.Prior)
-                    More_.Mark(i);
+                    x.More.Mark(i);
             }
         }
         Untried_.Summarise();
-        More_.Summarise();
-        Start_[0] = static_cast<uint32_t>(negative);
+        x.More.Summarise();
+        start[0] = static_cast<uint32_t>(negative);
         for (size_t a = 0; a < MA.size(); ++a)
-            Start_[a + 1] += Start_[a];
+            start[a + 1] += start[a];
     }
 
     // The eligible applications into Apps_, by applicant, then priority, then MB index.
-    void IndexApplications() {
-        Start_.assign(MA.size() + 1, 0);
+    void IndexApplications(TIndex& x) {
+        std::vector<uint32_t>& start = x.Start;
+        std::vector<uint32_t>& apps = x.Apps;
+        start.assign(MA.size() + 1, 0);
         for (const TMB& b : MB)
             if (Eligible(b))
-                ++Start_[b.Abit + 1];
+                ++start[b.Abit + 1];
         for (size_t a = 0; a < MA.size(); ++a)
-            Start_[a + 1] += Start_[a];
-        Apps_.resize(Start_.back());
-        // Start_[a] serves as the fill position of applicant a and so ends at Start_[a + 1];
+            start[a + 1] += start[a];
+        apps.resize(start.back());
+        // start[a] serves as the fill position of applicant a and so ends at start[a + 1];
         // shifting by one restores it without a second array.
         for (size_t i = 0; i < MB.size(); ++i)
             if (Eligible(MB[i]))
-                Apps_[Start_[MB[i].Abit]++] = static_cast<uint32_t>(i);
+                apps[start[MB[i].Abit]++] = static_cast<uint32_t>(i);
         for (size_t a = MA.size(); a-- > 1;)
-            Start_[a] = Start_[a - 1];
-        Start_[0] = 0;
+            start[a] = start[a - 1];
+        start[0] = 0;
         for (size_t a = 0; a < MA.size(); ++a)
-            std::sort(Apps_.begin() + Start_[a], Apps_.begin() + Start_[a + 1],
-                      [](uint32_t x, uint32_t y) {
-                          return MB[x].Prior != MB[y].Prior ? MB[x].Prior < MB[y].Prior : x < y;
+            std::sort(apps.begin() + start[a], apps.begin() + start[a + 1],
+                      [](uint32_t u, uint32_t v) {
+                          return MB[u].Prior != MB[v].Prior ? MB[u].Prior < MB[v].Prior : u < v;
                       });
-        Untried_ = TIndexSet(Apps_.size());
-        for (size_t j = 0; j < Apps_.size(); ++j)
+        Untried_ = TIndexSet(apps.size());
+        for (size_t j = 0; j < apps.size(); ++j)
             Untried_.Mark(j);
         Untried_.Summarise();
     }
@@ -379,8 +411,13 @@ private:
             if (l.Count >= l.Plan) {
                 const TEntry worst = heap.front();
                 const int32_t e = l.Items[worst.Slot];
-                if (k == PinnedList_ && PinnedIn_ && Trials_)
+                if (k == PinnedList_ && PinnedIn_ && Trials_) {
                     Trials_->push_back({key, !(worst.Key == kTop), worst.Key, worst.Slot});
+                    if (Stops_ && PutsOut(Trials_->back(), Stop_)) {
+                        Stopped_ = true;
+                        return result;
+                    }
+                }
                 if (!(worst.Key < key)) {
                     // Refused: the applicant's next application of this priority comes next.
                     Offer(FirstUntried(b.Abit, b.Prior, pos + 1));
@@ -450,7 +487,7 @@ private:
         if constexpr (InMb) {
             // A set's positions are MB indices: whole words at a time, and only those with
             // more of their applicant and priority after them looked at one by one.
-            TIndexSet more = More_;
+            TIndexSet more = *More_;
             more.EraseIf([&](size_t pos) { return !doomed.Contains(pos); });
             if (p > 0)
                 Sets_[p].ForEachCommon(more, [&](size_t pos) {
@@ -490,20 +527,28 @@ private:
         }
     }
 
+    // Whether trial t puts out the pinned application at key: it is then the lowest entry
+    // and the newcomer outranks it.
+    bool PutsOut(const TListTrial& t, TRankKey key) const {
+        const bool lowest =
+            !t.HasLowest || key < t.Lowest || (key == t.Lowest && PinnedAt_ < t.LowestSlot);
+        return lowest && key < t.Key;
+    }
+
     void EnterPinned(uint32_t slot) {
         PinnedIn_ = true;
+        PinnedAt_ = slot;
         if (PinnedSlot_)
             *PinnedSlot_ = slot;
     }
 
     std::vector<TIndexSet> Sets_; // by priority, of MB indices; index 0 unused
     std::vector<THeap> Heaps_;    // by list
-    // Applicant a holds the positions Start_[a] .. Start_[a + 1]; Untried_ holds the
-    // positions of the untried applications that take part.
-    std::vector<uint32_t> Start_;
-    std::vector<uint32_t> Apps_; // only without InMb
-    // With InMb: the eligible positions followed by one of the same applicant and priority.
-    TIndexSet More_{0};
+    std::shared_ptr<const TIndex> Index_;
+    const uint32_t* Start_ = nullptr; // into Index_
+    const uint32_t* Apps_ = nullptr;
+    const TIndexSet* More_ = nullptr;
+    // The positions of the untried applications that take part.
     TIndexSet Untried_{0};
     int64_t Steps_ = 0;
     int Result_ = -1; // the priority of the last entry the pass under way displaced
@@ -521,6 +566,9 @@ private:
     bool PinnedIn_ = false;
     std::vector<TListTrial>* Trials_ = nullptr;
     uint32_t* PinnedSlot_ = nullptr;
+    uint32_t PinnedAt_ = 0;
+    TRankKey Stop_;
+    bool Stops_ = false, Stopped_ = false;
 };
 
 } // namespace place

@@ -15,9 +15,10 @@ class TPlaceProbe::TImpl {
 public:
     virtual ~TImpl() = default;
     virtual TFirstTrial FirstTrial(int32_t app) const = 0;
-    // pinned: with a floor, the trials and the slot; else nullptr.
-    virtual void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
-                         uint32_t* pinnedSlot) = 0;
+    virtual bool Resumable(int32_t app) const = 0;
+    // pinned: with a floor and a stop, the trials and the slot; else nullptr.
+    virtual void RunFrom(int32_t app, const TRankKey* floor, const TRankKey* stop,
+                         std::vector<TListTrial>* trials, uint32_t* pinnedSlot) = 0;
     virtual void PutBack() = 0;
 };
 
@@ -47,7 +48,7 @@ template <bool InMb> class TProbe final : public TPlaceProbe::TImpl {
     using TEngine = place::TPlacement<InMb>;
     struct TCheckpoint {
         int32_t App;
-        TEngine Engine;
+        std::unique_ptr<TEngine> Engine; // none when no run is made from it
         int Pass;
         size_t At;
         size_t LogAt; // changes of places the first run had made by then
@@ -56,19 +57,43 @@ template <bool InMb> class TProbe final : public TPlaceProbe::TImpl {
     };
 
 public:
-    explicit TProbe(std::vector<int32_t> watch) : Watch_(std::move(watch)) {
-        std::sort(Watch_.begin(), Watch_.end());
-        Watch_.erase(std::unique(Watch_.begin(), Watch_.end()), Watch_.end());
+    TProbe(const std::vector<int32_t>& watch, const std::vector<TRankKey>* ceilings) {
+        std::vector<std::pair<int32_t, TRankKey>> watched;
+        for (size_t j = 0; j < watch.size(); ++j)
+            watched.push_back({watch[j], ceilings ? (*ceilings)[j] : place::kTop});
+        std::sort(watched.begin(), watched.end());
+        for (size_t j = 0; j < watched.size(); ++j)
+            if (j == 0 || watched[j].first != watched[j - 1].first) {
+                Watch_.push_back(watched[j].first);
+                Ceilings_.push_back(watched[j].second);
+            } else {
+                Ceilings_.back() = std::max(Ceilings_.back(), watched[j].second);
+            }
         TEngine engine;
-        engine.LogPlaces(&Log_);
         engine.Watch(&Watch_, [this](TEngine& e, int p, size_t i) {
             const int k = MB[i].Spec;
             TPlaceProbe::TFirstTrial trial{true, e.Full(k), {}};
             if (trial.Full)
                 trial.Lowest = e.Lowest(k);
-            Checkpoints_.push_back(
-                {static_cast<int32_t>(i), e, p, i, Log_.size(), TakeLists(), trial});
-            TEngine& copy = Checkpoints_.back().Engine;
+            const size_t w =
+                std::lower_bound(Watch_.begin(), Watch_.end(), static_cast<int32_t>(i)) -
+                Watch_.begin();
+            // A full list whose lowest entry the ceiling does not pass refuses the application
+            // at every key asked about: the run goes on as it is, and nothing is kept to run
+            // again.
+            if (trial.Full && !(trial.Lowest < Ceilings_[w])) {
+                Checkpoints_.push_back({static_cast<int32_t>(i), nullptr, p, i, 0, {}, trial});
+                return;
+            }
+            // The changes before the first checkpoint run from are never undone: logged from
+            // there on.
+            if (!Logging_) {
+                e.LogPlaces(&Log_);
+                Logging_ = true;
+            }
+            Checkpoints_.push_back({static_cast<int32_t>(i), std::make_unique<TEngine>(e), p, i,
+                                    Log_.size(), TakeLists(), trial});
+            TEngine& copy = *Checkpoints_.back().Engine;
             copy.Requeue(p, i);
             copy.Watch(nullptr, [](TEngine&, int, size_t) {});
             copy.LogPlaces(nullptr);
@@ -83,21 +108,28 @@ public:
         return c ? c->Trial : TPlaceProbe::TFirstTrial{};
     }
 
-    void RunFrom(int32_t app, const TRankKey* floor, std::vector<TListTrial>* trials,
-                 uint32_t* pinnedSlot) override {
+    bool Resumable(int32_t app) const override {
+        const TCheckpoint* c = Find(app);
+        return !c || c->Engine;
+    }
+
+    void RunFrom(int32_t app, const TRankKey* floor, const TRankKey* stop,
+                 std::vector<TListTrial>* trials, uint32_t* pinnedSlot) override {
         PutBack();
         const TCheckpoint* c = Find(app);
-        if (!c)
+        if (!c || !c->Engine)
             return; // never tried: every total gives the first run
         for (size_t j = Log_.size(); j-- > c->LogAt;)
             MA[Log_[j].Abit].Place = Log_[j].Old;
         SetLists(c->Lists);
         Current_ = c;
-        TEngine engine = c->Engine;
+        TEngine engine = *c->Engine;
         ProbeLog_.clear();
         engine.LogPlaces(&ProbeLog_);
         if (floor)
             engine.Pin(app, *floor, trials, pinnedSlot);
+        if (stop)
+            engine.StopWhenOut(*stop);
         TPlaceStats stats;
         engine.Run(stats, c->Pass, c->At, true);
     }
@@ -122,7 +154,9 @@ private:
         return nullptr;
     }
 
-    std::vector<int32_t> Watch_;
+    std::vector<int32_t> Watch_;     // sorted
+    std::vector<TRankKey> Ceilings_; // of each of Watch_
+    bool Logging_ = false;
     std::vector<TCheckpoint> Checkpoints_;
     std::vector<place::TPlaceWrite> Log_; // the first run's changes of places
     std::vector<TListState> Final_;       // the first run's lists
@@ -132,12 +166,12 @@ private:
 
 } // namespace
 
-TPlaceProbe::TPlaceProbe(const std::vector<int32_t>& watch) {
+TPlaceProbe::TPlaceProbe(const std::vector<int32_t>& watch, const std::vector<TRankKey>* ceilings) {
     ResetLists();
     if (place::InApplicantOrder())
-        Impl_ = std::make_unique<TProbe<true>>(watch);
+        Impl_ = std::make_unique<TProbe<true>>(watch, ceilings);
     else
-        Impl_ = std::make_unique<TProbe<false>>(watch);
+        Impl_ = std::make_unique<TProbe<false>>(watch, ceilings);
 }
 
 TPlaceProbe::~TPlaceProbe() = default;
@@ -146,13 +180,17 @@ TPlaceProbe::TFirstTrial TPlaceProbe::FirstTrial(int32_t app) const {
     return Impl_->FirstTrial(app);
 }
 
-void TPlaceProbe::RunFrom(int32_t app) {
-    Impl_->RunFrom(app, nullptr, nullptr, nullptr);
+bool TPlaceProbe::Resumable(int32_t app) const {
+    return Impl_->Resumable(app);
 }
 
-void TPlaceProbe::RunPinned(int32_t app, TRankKey floor, std::vector<TListTrial>& trials,
-                            uint32_t& pinnedSlot) {
-    Impl_->RunFrom(app, &floor, &trials, &pinnedSlot);
+void TPlaceProbe::RunFrom(int32_t app) {
+    Impl_->RunFrom(app, nullptr, nullptr, nullptr, nullptr);
+}
+
+void TPlaceProbe::RunPinned(int32_t app, TRankKey floor, TRankKey stop,
+                            std::vector<TListTrial>& trials, uint32_t& pinnedSlot) {
+    Impl_->RunFrom(app, &floor, &stop, &trials, &pinnedSlot);
 }
 
 void TPlaceProbe::PutBack() {

@@ -7,6 +7,7 @@
 #include "data/loader.h"
 #include "konk/explain.h"
 #include "konk/place_probe.h"
+#include "par/threads.h"
 #include "support/random_dataset.h"
 #include "support/small_dataset.h"
 #include "support/state_dump.h"
@@ -44,6 +45,36 @@ bool PassesAt(int32_t app, TMode mode, int total) {
     return pass;
 }
 
+// Every field of a row, to compare rows.
+QStringList Fields(const TExplainRow& r) {
+    QStringList f;
+    for (int64_t v : {int64_t(r.App),
+                      int64_t(r.Abit),
+                      int64_t(r.List),
+                      int64_t(r.Prior),
+                      int64_t(r.SumBal),
+                      int64_t(r.TakesPart),
+                      r.Position,
+                      r.Standing,
+                      int64_t(r.Plan),
+                      int64_t(r.Count),
+                      int64_t(r.Pass),
+                      int64_t(r.HasEdge),
+                      int64_t(r.EdgeApp),
+                      int64_t(r.EdgeSumBal),
+                      int64_t(r.EdgeProfBal),
+                      int64_t(r.EdgeLgota),
+                      int64_t(r.Margin),
+                      int64_t(r.Decided),
+                      int64_t(r.MaxSumBal),
+                      int64_t(r.NeededSumBal),
+                      int64_t(r.FailsAgainTo)})
+        f << QString::number(v);
+    f << QString::fromLatin1(r.Code.data(), qsizetype(r.Code.size()))
+      << QString::fromLatin1(r.EdgeRegNom.data(), qsizetype(r.EdgeRegNom.size()));
+    return f;
+}
+
 // A list of plan 1 held by E, and T applying to it; E stands first in MB.
 struct TPair {
     int32_t E, T;
@@ -72,12 +103,17 @@ private slots:
     void tieBelowTheBoundaryIsFound();
     void neededMatchesScanOnRandomDatasets();
     void neededMatchesScanOnDuels();
+    void neededMatchesScanWhereBenefitsFill();
     void runFromCheckpointMatchesWholeRun();
+    void pinnedRunStopsWhereTheKeyIsPutOut();
+    void rowsAtEveryThreadCount_data();
+    void rowsAtEveryThreadCount();
     void rowsAgreeWithTheLists();
     void onCopyLeavesEverythingAsItWas();
     void afterRunLeavesTheRun();
     void catalogueMaxima();
     void embeddedDay();
+    void onCopyMatchesWholeRunOnTheEmbeddedDay();
 };
 
 void TestExplain::decidingStep_data() {
@@ -352,6 +388,59 @@ void TestExplain::neededMatchesScanOnDuels() {
     QVERIFY(found > 20);
 }
 
+// Lists full of applicants with a benefit, many of them tied, and ceilings that leave some
+// applications refused whatever their total: the search through one run kept for several
+// applicants, as the command line makes it, against trying every total.
+void TestExplain::neededMatchesScanWhereBenefitsFill() {
+    int failing = 0, found = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        fx::RandomDataset(seed, {.Benefits = true});
+        if (MB.empty())
+            continue;
+        // Above every total, or a middle one, where those above the ceiling block the list.
+        std::vector<uint16_t> totals;
+        for (const TMB& b : MB)
+            totals.push_back(b.SumBal);
+        std::sort(totals.begin(), totals.end());
+        const uint16_t ceiling = seed % 2 ? uint16_t(totals.back() + 5) : totals[totals.size() / 2];
+        const std::vector<uint16_t> maxSum(MC.size(), ceiling);
+        // Every other applicant at once (a run of its own for each with many applications),
+        // or two at a time (one run kept for both).
+        std::vector<std::vector<int32_t>> groups(1);
+        for (int32_t a = int32_t(seed % 3 == 0); a < int32_t(MA.size()); a += 2)
+            groups.back().push_back(a);
+        if (seed % 3 != 0) {
+            groups.clear();
+            for (int32_t a = 0; a < int32_t(MA.size()); a += 2)
+                groups.push_back({a, std::min(a + 1, int32_t(MA.size()) - 1)});
+        }
+        for (TMode mode : kModes) {
+            std::vector<std::vector<TExplainRow>> all;
+            for (const std::vector<int32_t>& abits : groups)
+                for (std::vector<TExplainRow>& rows : ExplainApplicants(abits, mode, maxSum, false))
+                    all.push_back(std::move(rows));
+            for (const std::vector<TExplainRow>& rows : all)
+                for (const TExplainRow& r : rows) {
+                    if (r.Pass || r.List < 0)
+                        continue;
+                    ++failing;
+                    const int32_t scan = NeededSumBalByScan(r.App, mode, maxSum[r.List]);
+                    QVERIFY2(r.NeededSumBal == scan,
+                             qPrintable(QString("seed %1 mode %2 app %3: %4, scan %5")
+                                            .arg(seed)
+                                            .arg(int(mode))
+                                            .arg(r.App)
+                                            .arg(r.NeededSumBal)
+                                            .arg(scan)));
+                    found += scan >= 0;
+                }
+        }
+    }
+    qInfo("%d failing rows, %d totals found", failing, found);
+    QVERIFY(failing > 1000);
+    QVERIFY(found > 100);
+}
+
 // A placement made again from an application's first trial at another total gives the lists
 // and places of a whole run at that total; after PutBack the first run's are back.
 void TestExplain::runFromCheckpointMatchesWholeRun() {
@@ -410,6 +499,108 @@ void TestExplain::runFromCheckpointMatchesWholeRun() {
     QVERIFY(compared > 1000);
 }
 
+// A pinned run told to stop at a key ends at the first trial that puts the pinned application
+// out at that key, and sees the trials of a whole pinned run up to there.
+void TestExplain::pinnedRunStopsWhereTheKeyIsPutOut() {
+    const TRankKey never{~uint64_t{0}, ~uint32_t{0}}; // no newcomer outranks it
+    const auto putsOut = [](const TListTrial& t, TRankKey key, uint32_t slot) {
+        const bool lowest =
+            !t.HasLowest || key < t.Lowest || (key == t.Lowest && slot < t.LowestSlot);
+        return lowest && key < t.Key;
+    };
+    int stopped = 0, whole = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        if (seed % 5 == 0)
+            fx::DuelDataset(seed, 3 + int(seed % 4));
+        else
+            fx::RandomDataset(seed, {.Benefits = seed % 2 == 0});
+        OnlyOrig = seed % 3 == 0;
+        std::vector<int32_t> all(MB.size());
+        for (size_t i = 0; i < MB.size(); ++i)
+            all[i] = int32_t(i);
+        TPlaceProbe probe(all);
+        const QString before = fx::StateDump();
+        for (size_t i = 0; i < MB.size(); ++i) {
+            const int32_t app = int32_t(i);
+            if (!probe.FirstTrial(app).Tried)
+                continue;
+            const TRankKey floor = RankKey(app);
+            std::vector<TListTrial> full;
+            uint32_t fullSlot = 0;
+            probe.RunPinned(app, floor, never, full, fullSlot);
+            probe.PutBack();
+            const uint16_t present = MB[app].SumBal;
+            for (int total : {int(present), present + 15, 300, 400}) {
+                MB[app].SumBal = uint16_t(total);
+                const TRankKey stop = RankKey(app);
+                MB[app].SumBal = present;
+                std::vector<TListTrial> part;
+                uint32_t slot = 0;
+                probe.RunPinned(app, floor, stop, part, slot);
+                probe.PutBack();
+                size_t first = 0;
+                while (first < full.size() && !putsOut(full[first], stop, fullSlot))
+                    ++first;
+                const size_t expected = first < full.size() ? first + 1 : full.size();
+                QCOMPARE(part.size(), expected);
+                for (size_t k = 0; k < part.size(); ++k) {
+                    QCOMPARE(part[k].Key, full[k].Key);
+                    QCOMPARE(part[k].HasLowest, full[k].HasLowest);
+                    QCOMPARE(part[k].Lowest, full[k].Lowest);
+                    QCOMPARE(part[k].LowestSlot, full[k].LowestSlot);
+                }
+                if (!part.empty())
+                    QCOMPARE(slot, fullSlot);
+                (first < full.size() ? stopped : whole) += 1;
+            }
+            QCOMPARE(fx::StateDump(), before);
+        }
+    }
+    qInfo("%d runs stopped early, %d ran to the end", stopped, whole);
+    QVERIFY(stopped > 500);
+    QVERIFY(whole > 500);
+}
+
+void TestExplain::rowsAtEveryThreadCount_data() {
+    QTest::addColumn<unsigned>("threads");
+    QTest::newRow("one thread") << 1u;
+    QTest::newRow("two threads") << 2u;
+    QTest::newRow("seven threads") << 7u;
+}
+
+// The rows of several applicants from the lists they apply to only, on any number of threads,
+// are those of a whole run on one.
+void TestExplain::rowsAtEveryThreadCount() {
+    QFETCH(unsigned, threads);
+    int rows = 0;
+    for (uint32_t seed = 900; seed < 1100; ++seed) {
+        fx::RandomDataset(seed, {.Benefits = seed % 2 == 0});
+        std::vector<int32_t> abits;
+        for (int32_t a = int32_t(seed % 3); a < int32_t(MA.size()); a += 3)
+            abits.push_back(a);
+        for (TMode mode : kModes) {
+            std::vector<std::vector<TExplainRow>> whole, some;
+            {
+                par::TForcedThreads one(1);
+                whole = ExplainApplicants(abits, mode, Max300(), true);
+            }
+            {
+                par::TForcedThreads forced(threads);
+                some = ExplainApplicants(abits, mode, Max300(), false);
+            }
+            QCOMPARE(some.size(), whole.size());
+            for (size_t a = 0; a < whole.size(); ++a) {
+                QCOMPARE(some[a].size(), whole[a].size());
+                for (size_t k = 0; k < whole[a].size(); ++k) {
+                    QCOMPARE(Fields(some[a][k]), Fields(whole[a][k]));
+                    ++rows;
+                }
+            }
+        }
+    }
+    QVERIFY(rows > 1000);
+}
+
 void TestExplain::rowsAgreeWithTheLists() {
     for (uint32_t seed = 500; seed < 700; ++seed) {
         fx::RandomDataset(seed);
@@ -430,6 +621,10 @@ void TestExplain::rowsAgreeWithTheLists() {
                     const auto at = std::find(l.Items.begin(), l.Items.begin() + l.Count, r.App);
                     QCOMPARE(r.Position,
                              at == l.Items.begin() + l.Count ? 0 : at - l.Items.begin() + 1);
+                    int64_t above = 0;
+                    for (uint32_t j = 0; j < l.Count; ++j)
+                        above += l.Items[j] != r.App && RankKey(r.App) < RankKey(l.Items[j]);
+                    QCOMPARE(r.Standing, above + 1);
                     QCOMPARE(r.HasEdge, l.Count >= l.Plan);
                     if (r.HasEdge) {
                         QCOMPARE(r.EdgeApp, l.Items[l.Plan - 1]);
@@ -530,6 +725,26 @@ void TestExplain::embeddedDay() {
         }
     }
     QCOMPARE(compared, 36);
+}
+
+// The window's explanation on a copy fills and sorts only the applicant's lists: the rows are
+// those after a whole run.
+void TestExplain::onCopyMatchesWholeRunOnTheEmbeddedDay() {
+    ConfTree = &Catalogue();
+    CreateLists();
+    LoadData();
+    const std::vector<uint16_t> max = CatalogueMaxSumBal();
+    int rows = 0;
+    for (TMode mode : kModes)
+        for (int32_t abit = 5; abit < int32_t(MA.size()); abit += 149) {
+            const std::vector<TExplainRow> copy = ExplainApplicantOnCopy(abit, mode, max);
+            const std::vector<TExplainRow> whole = ExplainApplicant(abit, mode, max);
+            QCOMPARE(copy.size(), whole.size());
+            for (size_t k = 0; k < whole.size(); ++k)
+                QCOMPARE(Fields(copy[k]), Fields(whole[k]));
+            rows += int(whole.size());
+        }
+    QVERIFY(rows > 30);
 }
 
 QTEST_APPLESS_MAIN(TestExplain)

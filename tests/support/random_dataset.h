@@ -15,6 +15,7 @@ namespace fx {
 
 struct RandomShape {
     bool BadSpecs = false; // some Spec values outside MC
+    bool Benefits = false; // half the applicants with a benefit: lists full of them
 };
 
 inline void RandomDataset(uint32_t seed, RandomShape shape = {}) {
@@ -37,7 +38,7 @@ inline void RandomDataset(uint32_t seed, RandomShape shape = {}) {
     const double origShare = chance(0.5) ? 0.4 : 0.8;
     const int applicants = uni(1, chance(0.2) ? 60 : 20);
     for (int n = 0; n < applicants; ++n) {
-        const int lgota = chance(0.8) ? 0 : uni(1, 3);
+        const int lgota = chance(shape.Benefits ? 0.5 : 0.8) ? 0 : uni(1, 3);
         const int att = crowded ? 300 + uni(0, 1) : uni(300, 500);
         const int32_t a = Abit(chance(origShare) ? 1 : 0, att, lgota);
         const int m = uni(0, 6);
