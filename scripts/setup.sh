@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6op
 packages+=(qt6-translations-l10n)
 # The spreadsheets the window writes, and reading them back in the tests; the workbooks (ZIP
 # archives) and XML or HTML tables of published lists.
-packages+=(pkg-config libxlsxwriter-dev libzip-dev libxml2-dev)
+packages+=(pkg-config libxlsxwriter-dev libzip-dev libxml2-dev libfontconfig-dev)
 # Icon renderings, and the validators and package tools of the packaging tests.
 packages+=(librsvg2-bin desktop-file-utils appstream groff-base man-db dpkg-dev file lintian)
 # The display server of the start-up benchmark (bench/views/startup.sh).

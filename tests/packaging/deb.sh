@@ -34,6 +34,7 @@ expected=(
     ./usr/bin/abitron
     ./usr/bin/abitron-cli
     ./usr/lib/abitron/abitron-charts.so
+    ./usr/lib/abitron/abitron-preview.so
     ./usr/share/applications/ru.palvis.abitron.desktop
     ./usr/share/bash-completion/completions/abitron-cli
     ./usr/share/doc/abitron/changelog.gz

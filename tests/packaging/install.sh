@@ -15,6 +15,7 @@ expected=(
     bin/abitron
     bin/abitron-cli
     lib/abitron/abitron-charts.so
+    lib/abitron/abitron-preview.so
     share/applications/ru.palvis.abitron.desktop
     share/bash-completion/completions/abitron-cli
     share/doc/abitron/changelog.gz

@@ -18,7 +18,16 @@ TButtonPages::TButtonPages(QWidget* parent) : QWidget(parent), Group_(new QButto
     connect(Group_, &QButtonGroup::idClicked, this, [this](int id) { SetActivePageIndex(id); });
 }
 
+void TButtonPages::Prepare() const {
+    if (!Prepare_)
+        return;
+    const std::function<void()> prepare = std::move(Prepare_);
+    Prepare_ = nullptr;
+    prepare();
+}
+
 QWidget* TButtonPages::Page(int index) const {
+    Prepare();
     if (index < 0 || index >= PageCount())
         return nullptr;
     return Pages_[static_cast<size_t>(index)].Widget;
@@ -81,6 +90,7 @@ void TButtonPages::SetCaption(int index, const QString& caption) {
 }
 
 QWidget* TButtonPages::ActivePage() const {
+    Prepare();
     return Page(Active_);
 }
 
@@ -91,13 +101,14 @@ void TButtonPages::SetActivePage(QWidget* page) {
 }
 
 void TButtonPages::SetActivePageIndex(int index) {
+    Prepare();
     if (index < 0 || index >= PageCount())
         return;
     TPage& next = Pages_[static_cast<size_t>(index)];
     next.Button->setChecked(true);
     if (index == Active_)
         return;
-    QWidget* previous = ActivePage();
+    QWidget* previous = Active_ >= 0 ? Pages_[static_cast<size_t>(Active_)].Widget : nullptr;
     Active_ = index;
     Relayout();
     next.Widget->show();
@@ -139,6 +150,7 @@ void TButtonPages::Relayout() {
         x += w + kGap;
     }
     const int top = Pages_.empty() ? 0 : y + rowHeight + kGap;
-    if (QWidget* page = ActivePage())
-        page->setGeometry(0, top, width(), std::max(0, height() - top));
+    if (Active_ >= 0)
+        Pages_[static_cast<size_t>(Active_)].Widget->setGeometry(0, top, width(),
+                                                                 std::max(0, height() - top));
 }

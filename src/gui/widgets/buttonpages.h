@@ -5,6 +5,7 @@
 // Only the page in front is visible; it fills the area below the rows of buttons.
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -34,6 +35,10 @@ public:
 
     QAbstractButton* TabButton(int index) const;
 
+    // What the pages hold, made by prepare the first time a page is asked for (Page,
+    // ActivePage) or brought to the front, if not before; it runs once.
+    void SetPrepare(std::function<void()> prepare) { Prepare_ = std::move(prepare); }
+
     QSize sizeHint() const override;
 
 signals:
@@ -44,6 +49,7 @@ protected:
 
 private:
     void Relayout();
+    void Prepare() const;
 
     struct TPage {
         QWidget* Widget;
@@ -52,4 +58,5 @@ private:
     std::vector<TPage> Pages_;
     QButtonGroup* Group_;
     int Active_ = -1;
+    mutable std::function<void()> Prepare_;
 };

@@ -9,7 +9,17 @@ TComponentList::~TComponentList() {
         QObject::disconnect(c);
 }
 
+void TComponentList::MakePending() const {
+    if (!Pending_)
+        return;
+    // Taken first: the job itself adds to the list and reads it.
+    const std::function<void()> make = std::move(Pending_);
+    Pending_ = nullptr;
+    make();
+}
+
 void TComponentList::Add(QObject* component) {
+    MakePending();
     if (!component || std::find(Items_.begin(), Items_.end(), component) != Items_.end())
         return;
     Items_.push_back(component);
@@ -23,7 +33,18 @@ void TComponentList::Add(QObject* component) {
     }));
 }
 
+int TComponentList::Count() const {
+    MakePending();
+    return static_cast<int>(Items_.size());
+}
+
+const std::vector<QObject*>& TComponentList::Items() const {
+    MakePending();
+    return Items_;
+}
+
 QObject* TComponentList::At(int index) const {
+    MakePending();
     if (index < 0 || index >= Count())
         return nullptr;
     return Items_[static_cast<size_t>(index)];
@@ -31,6 +52,7 @@ QObject* TComponentList::At(int index) const {
 
 QObject* TComponentList::Find(const std::string& name) const {
     const QString wanted = Q(name);
+    MakePending();
     for (QObject* c : Items_)
         if (c->objectName() == wanted)
             return c;

@@ -5,6 +5,7 @@
 // A component that is destroyed leaves the list by itself.
 #include <QObject>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,23 @@ public:
 
     // Appends a component (once; a second Add of the same object is ignored).
     void Add(QObject* component);
-    int Count() const { return static_cast<int>(Items_.size()); }
+    int Count() const;
     QObject* At(int index) const;
-    const std::vector<QObject*>& Items() const { return Items_; }
+    const std::vector<QObject*>& Items() const;
     // The first component with this name (Windows-1251), or none.
     QObject* Find(const std::string& name) const;
 
+    // Components still to be made: make runs (once) before the list is next read or added to,
+    // so that whoever looks at the list finds them in their places. A later call replaces a
+    // job that has not run; Drop forgets it.
+    void SetPending(std::function<void()> make) { Pending_ = std::move(make); }
+    void DropPending() { Pending_ = nullptr; }
+    // Runs the pending job now, if there is one.
+    void MakePending() const;
+
 private:
+    // Mutable: the list is complete whenever it is looked at, also through a const view.
+    mutable std::function<void()> Pending_;
     std::vector<QObject*> Items_;
     std::vector<QMetaObject::Connection> Watches_; // parallel to Items_
 };

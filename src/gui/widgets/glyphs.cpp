@@ -1,9 +1,13 @@
 #include "gui/widgets/glyphs.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QSvgRenderer>
+
+#include <future>
 
 namespace {
 
@@ -25,18 +29,58 @@ void DrawLens(QPainter& p, const QPointF& centre, qreal radius) {
 
 } // namespace
 
-// Rendered from the SVG that is also installed for the desktop's menu, at the sizes a
-// window manager asks for, so that no size is a scaled copy of another.
-QIcon ProgramIcon() {
+namespace {
+
+// Drawn from the SVG that is also installed for the desktop's menu, at the sizes a window
+// manager asks for, so that no size is a scaled copy of another. Images, not pixmaps: they
+// may be drawn on another thread.
+QList<QImage> DrawProgramIcon() {
     QSvgRenderer svg(QStringLiteral(":/icons/abitron.svg"));
-    QIcon icon;
+    QList<QImage> images;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pm = Blank(size);
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
         if (svg.isValid()) {
-            QPainter p(&pm);
+            QPainter p(&image);
             svg.render(&p);
         }
-        icon.addPixmap(pm);
+        images << image;
+    }
+    return images;
+}
+
+std::future<QList<QImage>>& Drawing() {
+    static std::future<QList<QImage>> drawing;
+    return drawing;
+}
+
+QIcon*& Kept() {
+    static QIcon* kept = nullptr;
+    return kept;
+}
+
+} // namespace
+
+void DrawProgramIconAside() {
+    if (!Kept() && !Drawing().valid())
+        Drawing() = std::async(std::launch::async, DrawProgramIcon);
+}
+
+// Drawn once: the application, the main window and the About window show the same icon. The
+// copy kept goes with the application object, before the pictures' system does.
+QIcon ProgramIcon() {
+    if (Kept())
+        return *Kept();
+    const QList<QImage> images = Drawing().valid() ? Drawing().get() : DrawProgramIcon();
+    QIcon icon;
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    if (QCoreApplication::instance()) {
+        Kept() = new QIcon(icon);
+        qAddPostRoutine([] {
+            delete Kept();
+            Kept() = nullptr;
+        });
     }
     return icon;
 }

@@ -266,10 +266,11 @@ void TGridModel::EndBatch() {
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent), Model_(new TGridModel(this)),
       FixedColor_(QApplication::palette().color(QPalette::Button)) {
-    setModel(Model_);
-    setItemDelegate(new TGridDelegate(this));
+    // Hidden before the model comes: the view then never measures headers it does not show.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(Model_);
+    setItemDelegate(new TGridDelegate(this));
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->setMinimumSectionSize(1);
         h->setHighlightSections(false);

@@ -10,9 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -88,17 +85,4 @@ QString SaveTable(const TTable& table, const QString& startFolder) {
     ShowMessage(W("Таблица «") + cp::FromUtf8(table.Title) + W("» сохранена в файл «") +
                 FromQ(Native(path)) + W("»."));
     return folder;
-}
-
-void PrintTable(const TTable& table, QWidget* parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(table.Title));
-    printer.setPageOrientation(WantsLandscape(table) ? QPageLayout::Landscape
-                                                     : QPageLayout::Portrait);
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName("PrintPreview");
-    preview.setWindowTitle(Q(W("Печать: ")) + QString::fromStdString(table.Title));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&table](QPrinter* p) { PaintTable(table, *p); });
-    preview.exec();
 }

@@ -1,4 +1,5 @@
 #include "abitron_version.h"
+#include "gui/window/fontsaside.h"
 #include "gui/window/program.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
         std::printf("abitron %s\n", kAbitronVersion);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    TFontsAside fonts;
     QApplication app(argc, argv);
+    fonts.Wait();
     return RunProgram(app);
 }

@@ -10,23 +10,41 @@
 #include "text/cp1251.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLocale>
 
+#include <memory>
+#include <thread>
+
 void InitApplication() {
+    // The icon is drawn on another thread while the font is chosen.
+    DrawProgramIconAside();
     // The application name, not the display name: Qt would append a display name to every
     // window caption.
     QApplication::setApplicationName(Q(W("Абитрон 2009")));
-    QApplication::setWindowIcon(ProgramIcon());
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(ABITRON_APP_ID));
     QApplication::setFont(ProgramFont());
     InstallQtTranslations(QLocale::system());
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 int RunProgram(QApplication& app) {
+    // The first picture Qt reads (the menu bar's own icons) loads the plugin of every picture
+    // format; loaded on another thread meanwhile, the window is built without waiting for it.
+    std::thread formats([] { QImageReader::supportedImageFormats(); });
     InitApplication();
     TFormMain formMain;
-    TFormAbout formAbout; // hidden until asked for
+
+    // Hidden until asked for: made once the main window is on screen.
+    std::unique_ptr<TFormAbout> formAbout;
+    QObject::connect(&formMain, &TFormMain::OnScreen, &formMain, [&formAbout] {
+        if (!FormAbout)
+            formAbout = std::make_unique<TFormAbout>();
+    });
     formMain.show();
-    return app.exec();
+
+    const int code = app.exec();
+    formats.join();
+    return code;
 }

@@ -26,11 +26,35 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
 constexpr int kClientWidth = 1018;
 constexpr int kClientHeight = 685;
+
+// Runs then once, right after the first expose of the window it watches has been handled
+// (the window painted).
+class TAfterFirstExpose final : public QObject {
+public:
+    TAfterFirstExpose(QObject* parent, std::function<void()> then)
+        : QObject(parent), Then_(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose && Then_) {
+            QTimer::singleShot(0, parent(), std::move(Then_));
+            Then_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> Then_;
+};
 
 } // namespace
 
@@ -70,7 +94,10 @@ TFormMain::TFormMain(QWidget* parent)
     FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // Grids not made yet stay unmade: their pages go with the window.
+    Components_.DropPending();
+}
 
 // The client area (tool bar, pages, status bar) is 1018 x 685; the menu bar lies above it, as
 // a Windows menu lies outside the client area.
@@ -177,6 +204,8 @@ TFormWhatsNew* TFormMain::FormWhatsNew() const {
 
 // Coming back to the first page puts the caret back where it was (at first: the surname).
 void TFormMain::PageChanged(int index) {
+    if (PageControl->widget(index) == TabKonk)
+        Views_->MakeKonkGrids();
     if (PageControl->widget(index) != TabShow || !ShowFocus_)
         return;
     QWidget* focus = QApplication::focusWidget();
@@ -213,6 +242,13 @@ void TFormMain::showEvent(QShowEvent* event) {
         Shown_ = true;
         FitScreen();
         activateWindow();
+        // What the first page does not show is made once the window is on screen, before
+        // the user can reach it.
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(new TAfterFirstExpose(this, [this] {
+                Views_->MakeKonkGrids();
+                emit OnScreen();
+            }));
     }
 }
 

@@ -191,6 +191,11 @@ public:
     int FakRow(const QObject* box) const;
     int SpecRow(const QObject* box) const;
 
+signals:
+    // Once, right after the window was first painted: the time to make what the first page
+    // does not show.
+    void OnScreen();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QTabWidget>
 
+#include <memory>
 #include <string>
 
 void TResultViews::HeaderOB() {
@@ -27,34 +28,71 @@ void TResultViews::HeaderOB() {
 }
 
 void TResultViews::CreateKonkTabs() {
+    // Grids of the lists these tabs replace, not made yet, never will be.
+    PageKonk->SetPrepare(nullptr);
+    Components_.DropPending();
     while (PageKonk->PageCount() > 0)
         PageKonk->RemoveLastPage();
     // The lists come from the catalogue chain; one tab and grid per list, in the same order,
     // as the dataset's specialty numbers refer to that order.
     const std::vector<std::string> items = CreateLists();
+    // The tabs now, the grids on them when they are first needed (MakeKonkGrids): a tab sheet
+    // and its grid follow each other in the component list, and each is named by the count of
+    // components once it is in.
+    const int first = Components_.Count();
+    TKonkGrids grids;
+    grids.Base = first;
+    grids.Cols = sgOB->ColCount();
+    for (int c = 0; c < grids.Cols; ++c) {
+        grids.Widths.push_back(sgOB->ColWidth(c));
+        grids.Header.push_back(sgOB->Cell(c, 0));
+    }
     for (size_t k = 0; k < items.size(); ++k) {
         auto* sheet = new QWidget(PageKonk);
-        Components_.Add(sheet);
-        sheet->setObjectName(QStringLiteral("Tab%1").arg(Components_.Count()));
+        sheet->setObjectName(QStringLiteral("Tab%1").arg(first + 2 * static_cast<int>(k) + 1));
         PageKonk->AddPage(sheet, Q(SpecCode(items[k])));
         // The caption is the code alone; the tooltip names the specialty.
         PageKonk->TabButton(PageKonk->PageCount() - 1)->setToolTip(Q(items[k]));
         ShowControl(sheet);
+        grids.Sheets.push_back(sheet);
+        grids.Names.push_back(items[k]);
+        grids.Rows.push_back(static_cast<uint16_t>(MC[k].Plan + 1));
+    }
+    PageKonk->SetActivePageIndex(0);
+    // The pages are hidden until their tab is chosen: their grids can wait for the window to
+    // be on screen, unless the list of components or a page is looked at before.
+    auto make = std::make_shared<TKonkGrids>(std::move(grids));
+    Components_.SetPending([this, make] { MakeKonkGrids(*make); });
+    PageKonk->SetPrepare([this] { Components_.MakePending(); });
+}
 
+void TResultViews::MakeKonkGrids() {
+    Components_.MakePending();
+}
+
+void TResultViews::MakeKonkGrids(const TKonkGrids& grids) {
+    for (size_t k = 0; k < grids.Sheets.size(); ++k) {
+        QWidget* sheet = grids.Sheets[k];
+        if (!sheet)
+            continue;
+        Components_.Add(sheet);
         auto* grid = new TStringGrid(sheet);
         Components_.Add(grid);
-        grid->setObjectName(QStringLiteral("sgT%1").arg(Components_.Count()));
-        grid->setAccessibleName(Q(W("Список специальности ") + items[k]));
+        grid->setObjectName(QStringLiteral("sgT%1").arg(grids.Base + 2 * static_cast<int>(k) + 2));
+        grid->setAccessibleName(Q(W("Список специальности ") + grids.Names[k]));
         grid->SetOnDrawCell([this](TStringGrid* g, int col, int row, QPainter& p, const QRect& r) {
             ColorDrawCell(g, col, row, p, r);
         });
-        PrepareGrid(grid, static_cast<uint16_t>(MC[k].Plan + 1),
-                    static_cast<uint16_t>(sgOB->ColCount()));
-        CopyHeader(grid, sgOB);
+        PrepareGrid(grid, grids.Rows[k], static_cast<uint16_t>(grids.Cols));
+        grid->SetColCount(grids.Cols);
+        for (int c = 0; c < grids.Cols; ++c) {
+            grid->SetColWidth(c, grids.Widths[static_cast<size_t>(c)]);
+            grid->SetCell(c, 0, grids.Header[static_cast<size_t>(c)]);
+        }
         NumberRows(grid);
-        ShowControl(grid);
+        // Shown on its sheet, which stays as it is: the page in front does not change.
+        grid->setVisible(true);
     }
-    PageKonk->SetActivePageIndex(0);
 }
 
 void TResultViews::FindReset() {

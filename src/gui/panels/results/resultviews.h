@@ -7,7 +7,9 @@
 #include "io/table.h"
 
 #include <QObject>
+#include <QPointer>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,11 @@ public:
 
     // --- views ---
     void HeaderOB();
+    // One tab per list at once; the grids on them are made when first needed (the list of
+    // components or a page looked at) or by MakeKonkGrids.
     void CreateKonkTabs();
+    // The grids of the tabs made now, if they are not yet.
+    void MakeKonkGrids();
     void FindReset();
     void ResetKonk();
     void ShowRow(TStringGrid* grid, int row, int app);
@@ -86,6 +92,17 @@ public:
     TTable ScreenTable();
 
 private:
+    // What the grids of the tabs are made from, taken when the tabs are.
+    struct TKonkGrids {
+        int Base = 0; // the component count before the first tab
+        int Cols = 0;
+        std::vector<int> Widths;         // per column, as sgOB's
+        std::vector<std::string> Header; // per column, as sgOB's
+        std::vector<QPointer<QWidget>> Sheets;
+        std::vector<std::string> Names; // the lists' names
+        std::vector<uint16_t> Rows;     // the plan and the fixed row
+    };
+    void MakeKonkGrids(const TKonkGrids& grids);
     const std::vector<QObject*>& Components() const;
 
     TComponentList& Components_;
