@@ -91,6 +91,21 @@ void TCsvOut::Quoted(std::string_view utf8) {
     Len_ = static_cast<size_t>(o - Buf_.get());
 }
 
+char* TCsvOut::PutUtf8(char* o, std::string_view utf8) {
+    if (!NeedsQuotes(utf8)) {
+        std::memcpy(o, utf8.data(), utf8.size());
+        return o + utf8.size();
+    }
+    *o++ = '"';
+    for (char c : utf8) {
+        if (c == '"')
+            *o++ = '"';
+        *o++ = c;
+    }
+    *o++ = '"';
+    return o;
+}
+
 void TCsvOut::Field(std::string_view utf8) {
     Sep();
     if (NeedsQuotes(utf8))

@@ -115,6 +115,9 @@ public:
     // A Windows-1251 text as Field1251 writes it, without the separator. Room it needs:
     static constexpr size_t Room1251(size_t size) { return 3 * size + 2; }
     static char* Put1251(char* o, std::string_view text);
+    // A UTF-8 text as Field writes it, without the separator. Room it needs:
+    static constexpr size_t RoomUtf8(size_t size) { return 2 * size + 2; }
+    static char* PutUtf8(char* o, std::string_view utf8);
 
     // Writes out what is buffered; false when writing failed (now or earlier).
     bool Flush();

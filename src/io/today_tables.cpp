@@ -5,6 +5,7 @@
 #include "par/threads.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <string_view>
@@ -66,7 +67,7 @@ std::string Lead(const TData& data, const TEnrolment& enrolment, size_t g) {
     head.Field(group.Program);
     head.Plain(CategoryWord(group.Category));
     head.Num(enrolment.FinalPlan[g]);
-    return std::string(head.View());
+    return std::string(head.View()) + ',';
 }
 
 struct TListJob {
@@ -97,23 +98,47 @@ void ListRows(TCsvOut& out, const TData& data, const TRanking& ranking, const TE
             __builtin_prefetch(who[j]->Code.data());
             __builtin_prefetch(who[j]->Name.data());
         }
+        // Each row laid out straight into the buffer.
+        constexpr size_t kNum = TCsvOut::kNumRoom + 1; // a number and the separator after it
+        constexpr size_t kScores = today::kMaxExams * 4;
+        constexpr size_t kStatus = 12; // the longest status word and its separator
         for (uint32_t j = 0; j < m; ++j) {
             const TApplication& b = *apps[j];
             const TApplicant& a = *who[j];
             const int32_t k = order[j];
-            out.Plain(lead);
-            out.Num(from + j - start + 1);
-            out.Field(a.Code);
-            out.Field(a.Name);
-            out.Num(b.Priority);
-            out.Num(b.Bvi);
-            out.Num(b.Total);
-            ScoresField(out, b);
-            out.Num(a.Pp);
-            out.Num(a.Consent);
-            out.Plain(StatusWord(enrolment.Status[k]));
-            out.Num(enrolment.Tie[k]);
-            out.EndRow();
+            char* o = out.RowRoom(lead.size() + TCsvOut::RoomUtf8(a.Code.size()) +
+                                  TCsvOut::RoomUtf8(a.Name.size()) + 10 * kNum + kScores + kStatus);
+            std::memcpy(o, lead.data(), lead.size()); // group, programme, category, plan
+            o += lead.size();
+            o = TCsvOut::PutNum(o, from + j - start + 1);
+            *o++ = ',';
+            o = TCsvOut::PutUtf8(o, a.Code);
+            *o++ = ',';
+            o = TCsvOut::PutUtf8(o, a.Name);
+            *o++ = ',';
+            o = TCsvOut::PutNum(o, b.Priority);
+            *o++ = ',';
+            *o++ = b.Bvi ? '1' : '0';
+            *o++ = ',';
+            o = TCsvOut::PutNum(o, b.Total);
+            *o++ = ',';
+            for (uint8_t e = 0; e < b.ScoreCount; ++e) {
+                if (e)
+                    *o++ = ';';
+                o = TCsvOut::PutNum(o, b.Scores[e]);
+            }
+            *o++ = ',';
+            *o++ = a.Pp ? '1' : '0';
+            *o++ = ',';
+            *o++ = a.Consent ? '1' : '0';
+            *o++ = ',';
+            const std::string_view status = StatusWord(enrolment.Status[k]);
+            std::memcpy(o, status.data(), status.size());
+            o += status.size();
+            *o++ = ',';
+            *o++ = enrolment.Tie[k] ? '1' : '0';
+            *o++ = '\n';
+            out.RowEnd(o);
         }
     }
 }

@@ -28,10 +28,10 @@ const QByteArray kApplications = "code,group,priority,bvi,total,scores\n"
                                  "e,Q:general,1,0,190,70\n";
 
 QString Folder(const QTemporaryDir& dir, const QString& name, const QByteArray& applicants,
-               const QByteArray& applications = kApplications) {
+               const QByteArray& applications = kApplications, const QByteArray& groups = kGroups) {
     const QString path = dir.filePath(name);
     QDir().mkpath(path);
-    WriteText(path + "/groups.csv", kGroups);
+    WriteText(path + "/groups.csv", groups);
     WriteText(path + "/applicants.csv", applicants);
     WriteText(path + "/applications.csv", applications);
     return path;
@@ -55,7 +55,7 @@ private slots:
 
 private:
     QTemporaryDir Dir_;
-    QString Day_, Consented_, Raised_;
+    QString Day_, Consented_, Raised_, Quoted_;
 };
 
 void TestCliToday::initTestCase() {
@@ -67,6 +67,20 @@ void TestCliToday::initTestCase() {
     QByteArray raised = kApplications;
     raised.replace("e,Q:general,1,0,190,70", "e,Q:general,1,0,250,70");
     Raised_ = Folder(Dir_, "raised", kApplicants, raised);
+    // Texts that need quotes, several exams, empty scores, bvi and a tie at the edge.
+    Quoted_ = Folder(Dir_, "quoted",
+                     "code,name,consent,pp\n"
+                     "\"x,1\",\"Анна \"\"А\"\"\",1,0\n"
+                     "y,\"две\nстроки\",1,1\n"
+                     "z,,1,0\n"
+                     "w,Ъ,1,0\n",
+                     "code,group,priority,bvi,total,scores\n"
+                     "\"x,1\",R:general,1,0,190,90;100;0\n"
+                     "y,R:general,1,1,0,\n"
+                     "z,R:general,1,0,190,90;100;0\n"
+                     "w,R:general,1,0,1000,100;100;100\n",
+                     "group,program,name,category,plan,exams,vacancies_to\n"
+                     "R:general,R,R,general,3,Математика;Физика;Русский язык,\n");
 }
 
 void TestCliToday::tables_data() {
@@ -84,6 +98,15 @@ void TestCliToday::tables_data() {
                                   "P:special,P,special,1,1,b,Борис,1,0,150,50,0,1,in,0\n"
                                   "Q:general,Q,general,1,1,d,Глеб,1,0,200,70,1,1,in,0\n"
                                   "Q:general,Q,general,1,2,e,Ева,1,0,190,70,0,1,out,0\n");
+    QTest::newRow("lists of texts to quote")
+        << QStringList{"lists", "--data", "QUOTED"}
+        << QByteArray("group,program,category,plan,position,code,name,priority,bvi,total,scores,"
+                      "pp,consent,status,tie\n"
+                      "R:general,R,general,3,1,y,\"две\nстроки\",1,1,0,,1,1,in,0\n"
+                      "R:general,R,general,3,2,w,Ъ,1,0,1000,100;100;100,0,1,in,0\n"
+                      "R:general,R,general,3,3,\"x,1\",\"Анна \"\"А\"\"\",1,0,190,90;100;0,0,1,in,"
+                      "1\n"
+                      "R:general,R,general,3,4,z,,1,0,190,90;100;0,0,1,out,1\n");
     QTest::newRow("passing") << QStringList{"passing", "--data", day}
                              << QByteArray("group,program,category,plan,plan_final,count,vacant,"
                                            "passing_total,passing_code,ties\n"
@@ -148,6 +171,7 @@ void TestCliToday::tables() {
     args.replaceInStrings(QRegularExpression("^DAY$"), Day_);
     args.replaceInStrings(QRegularExpression("^NEXT$"), Consented_);
     args.replaceInStrings(QRegularExpression("^RAISED$"), Raised_);
+    args.replaceInStrings(QRegularExpression("^QUOTED$"), Quoted_);
     args.prepend("today");
     const TCliRun r = RunTool(args);
     QVERIFY2(r.Code == 0, r.Err.constData());
