@@ -2,6 +2,8 @@
 // Names to their row: an open-addressing table of row numbers over names held elsewhere
 // (the codes of the applicants, the ids of the groups), made for millions of short names
 // looked up millions of times.
+#include "par/pages.h"
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -15,6 +17,9 @@ public:
     // Room for rows names; key(i) gives the name of row i, valid while the index is used.
     explicit TNameIndex(size_t rows) {
         const size_t slots = std::bit_ceil(std::max<size_t>(rows * 2, 16));
+        Slots_.reserve(slots);
+        // Looked up at random: huge pages, made on several threads.
+        par::TouchPages(Slots_.data(), slots * sizeof(TSlot));
         Slots_.assign(slots, {0, -1});
         Mask_ = slots - 1;
     }

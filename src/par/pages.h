@@ -8,7 +8,9 @@
 namespace par {
 
 // Writes one byte of every page of [from, from + bytes) on several threads; the bytes are
-// zeroes, so use the room only as fresh storage (or after filling it).
+// zeroes, so use the room only as fresh storage (or after filling it). Huge pages are asked
+// for first where the room holds whole ones: a few hundred of them are made rather than
+// tens of thousands of small pages, and the arrays are read all over.
 void TouchPages(void* from, size_t bytes);
 
 // v holding n elements, its room beyond what it held touched on several threads before the
