@@ -93,7 +93,8 @@ void TCsvOut::Quoted(std::string_view utf8) {
 
 char* TCsvOut::PutUtf8(char* o, std::string_view utf8) {
     if (!NeedsQuotes(utf8)) {
-        std::memcpy(o, utf8.data(), utf8.size());
+        if (!utf8.empty()) // an empty view may hold no pointer at all
+            std::memcpy(o, utf8.data(), utf8.size());
         return o + utf8.size();
     }
     *o++ = '"';
