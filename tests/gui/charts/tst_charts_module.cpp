@@ -2,23 +2,12 @@
 // is first opened. Built like the program, beside the module.
 #include "window_fixture.h"
 
+#include "support/mapped.h"
+
 #include "gui/charts/chartswindow.h"
 
 #include <QAction>
-#include <QFile>
 #include <QtTest>
-
-namespace {
-
-// Whether a library whose file name holds name is mapped into this process.
-bool Mapped(const char* name) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        qFatal("no /proc/self/maps");
-    return maps.readAll().contains(name);
-}
-
-} // namespace
 
 class TestChartsModule final : public QObject {
     Q_OBJECT

@@ -3,23 +3,12 @@
 // the module.
 #include "window_fixture.h"
 
+#include "support/mapped.h"
+
 #include <QAction>
 #include <QDialog>
-#include <QFile>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// Whether a library whose file name holds name is mapped into this process.
-bool Mapped(const char* name) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        qFatal("no /proc/self/maps");
-    return maps.readAll().contains(name);
-}
-
-} // namespace
 
 class TestPreviewModule final : public QObject {
     Q_OBJECT

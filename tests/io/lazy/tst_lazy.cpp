@@ -5,6 +5,7 @@
 #include "io/published/workbook_table.h"
 #include "io/table.h"
 #include "io/xlsx_out.h"
+#include "support/mapped.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,10 +17,7 @@
 namespace {
 
 bool Loaded(const char* soname) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        qFatal("no /proc/self/maps");
-    return maps.readAll().contains(QByteArray("/") + soname);
+    return Mapped(QByteArray("/") + soname);
 }
 
 std::string ReadAll(const QString& path) {
