@@ -7,6 +7,7 @@
 #include "par/parallel.h"
 #include "par/threads.h"
 #include "text/utf8.h"
+#include "today/runs.h"
 
 #include <algorithm>
 
@@ -531,33 +532,11 @@ void CheckTodayChoices(TTodayFaults& f, const TTodayReading& r,
     const std::vector<TApplication>& apps = r.Data.Applications;
     const size_t n = r.Data.Applicants.size();
     // Each applicant's rows in file order: where the file holds them applicant by applicant
-    // in applicants order, as written, they are its runs (found on several threads, a span of
-    // rows each); else they are gathered.
-    const size_t m = apps.size();
-    const unsigned spans = par::ThreadsFor(m, size_t{1} << 18);
-    std::vector<uint8_t> ordered(spans, 1);
-    par::ParallelFor(spans, spans, [&](size_t t) {
-        for (size_t k = std::max<size_t>(m * t / spans, 1), end = m * (t + 1) / spans; k < end; ++k)
-            if (apps[k - 1].Applicant > apps[k].Applicant) {
-                ordered[t] = 0;
-                return;
-            }
-    });
-    const bool inOrder = std::find(ordered.begin(), ordered.end(), 0) == ordered.end();
-    std::vector<uint32_t> start(n + 1, 0);
-    if (inOrder) {
-        constexpr uint32_t kUnset = UINT32_MAX;
-        std::fill(start.begin(), start.end(), kUnset);
-        par::ParallelFor(spans, spans, [&](size_t t) {
-            for (size_t k = m * t / spans, end = m * (t + 1) / spans; k < end; ++k)
-                if (k == 0 || apps[k - 1].Applicant != apps[k].Applicant)
-                    start[static_cast<size_t>(apps[k].Applicant)] = static_cast<uint32_t>(k);
-        });
-        start[n] = static_cast<uint32_t>(m);
-        for (size_t a = n; a-- > 0;)
-            if (start[a] == kUnset)
-                start[a] = start[a + 1];
-    } else {
+    // in applicants order, as written, they are its runs; else they are gathered.
+    std::vector<uint32_t> start;
+    const bool inOrder = today::ApplicantRuns(r.Data, false, start);
+    if (!inOrder) {
+        start.assign(n + 1, 0);
         for (const TApplication& b : apps)
             ++start[b.Applicant + 1];
         for (size_t a = 0; a < n; ++a)

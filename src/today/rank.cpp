@@ -3,6 +3,7 @@
 #include "par/threads.h"
 #include "today/enrol.h"
 #include "today/key.h"
+#include "today/runs.h"
 
 #include <algorithm>
 #include <memory>
@@ -142,26 +143,6 @@ void SortPairs(uint64_t* key, int32_t* item, size_t n) {
 
 } // namespace
 
-// True when the applications come applicant by applicant in applicants order, each one's in
-// priority order, as the files are written: then the priority order is the row order. Spans of
-// rows are looked at on several threads, each from the row before it.
-bool InApplicantOrder(const TData& data, unsigned threads) {
-    const size_t n = data.Applications.size();
-    std::vector<uint8_t> ordered(threads, 1);
-    par::ParallelFor(threads, threads, [&](size_t t) {
-        const size_t from = n * t / threads, end = n * (t + 1) / threads;
-        for (size_t i = from == 0 ? 1 : from; i < end; ++i) {
-            const TApplication &before = data.Applications[i - 1], &a = data.Applications[i];
-            if (a.Applicant == before.Applicant ? a.Priority <= before.Priority
-                                                : a.Applicant < before.Applicant) {
-                ordered[t] = 0;
-                return;
-            }
-        }
-    });
-    return std::find(ordered.begin(), ordered.end(), 0) == ordered.end();
-}
-
 TRanking RankGroups(const TData& data) {
     TRanking r;
     const size_t n = data.Applications.size();
@@ -242,23 +223,12 @@ TRanking RankGroups(const TData& data) {
 
     const size_t applicants = data.Applicants.size();
     par::ResizeTouched(r.ByApplicant, n);
-    if (InApplicantOrder(data, threads)) {
-        // Each applicant's rows stand together: his start is where the first of them stands,
-        // or, without rows, where the next applicant's begin.
-        constexpr uint32_t kUnset = UINT32_MAX;
-        r.ApplicantStart.assign(applicants + 1, kUnset);
+    if (ApplicantRuns(data, true, r.ApplicantStart)) {
+        // The priority order is the row order.
         par::ParallelFor(threads, threads, [&](size_t t) {
-            for (auto [i, end] = span(t); i < end; ++i) {
+            for (auto [i, end] = span(t); i < end; ++i)
                 r.ByApplicant[i] = int32_t(i);
-                const int32_t a = data.Applications[i].Applicant;
-                if (i == 0 || data.Applications[i - 1].Applicant != a)
-                    r.ApplicantStart[size_t(a)] = uint32_t(i);
-            }
         });
-        r.ApplicantStart[applicants] = uint32_t(n);
-        for (size_t a = applicants; a-- > 0;)
-            if (r.ApplicantStart[a] == kUnset)
-                r.ApplicantStart[a] = r.ApplicantStart[a + 1];
         r.InRowOrder = true;
         return r;
     }
