@@ -1,6 +1,5 @@
 #include "io/import_split.h"
 
-#include "data/hugepages.h"
 #include "io/csv_in.h"
 #include "io/file_in.h"
 #include "io/import_rows.h"
@@ -209,9 +208,7 @@ int64_t RowsOf(const std::vector<TPart>& parts) {
 
 template <typename T> void MakeRows(std::vector<T>& v, int64_t n) {
     v.clear();
-    v.reserve(static_cast<size_t>(n));
-    HugePages(v);
-    par::ResizeTouched(v, static_cast<size_t>(n));
+    par::ResizeTouched(v, static_cast<size_t>(n)); // on huge pages
 }
 
 template <typename T> void Release(std::vector<T>& v) {

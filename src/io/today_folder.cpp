@@ -154,9 +154,7 @@ bool ReadSplit(const TFileIn& file, TTodayFaults& f, std::vector<T>& rows,
         first[t] = room;
         room += parts[t].Room;
     }
-    rows.reserve(room);
-    HugePages(rows);
-    par::ResizeTouched(rows, room);
+    par::ResizeTouched(rows, room); // huge pages too: read all over by the ranking and tables
     par::ResizeTouched(lines, room);
     std::vector<size_t> got(parts.size(), 0);
     std::vector<TTodayFaults> faults(parts.size(), TTodayFaults(f.File()));
