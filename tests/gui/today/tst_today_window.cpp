@@ -387,6 +387,18 @@ private slots:
         QVERIFY(!t.OpenFolder(Tmp.filePath("none")));
         QCOMPARE(Fx.Messages.size(), size_t(2));
         QCOMPARE(WindowPassing(g), before);
+        // Published tables whose source is missing: the import's fault in Russian.
+        const QString published = Tmp.filePath("published-bad");
+        QVERIFY(QDir().mkpath(published));
+        WriteText(published + "/groups.csv",
+                  "group,program,name,category,plan,exams,vacancies_to,source\n"
+                  "g1,01.03.02,Физика,general,2,Физика,,none.csv\n");
+        QVERIFY(!t.OpenFolder(published));
+        QCOMPARE(Fx.Messages.size(), size_t(3));
+        const QString said = Utf(Fx.Messages[2]);
+        QVERIFY2(said.contains(Qs("groups.csv:2: источник группы g1: none.csv: не открывается")),
+                 qPrintable(said));
+        QCOMPARE(WindowPassing(g), before);
     }
 
     void saveEqualsTheCli() {
