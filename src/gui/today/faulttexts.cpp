@@ -202,6 +202,26 @@ std::string Places(const std::string& text) {
     return out;
 }
 
+// "TEXT has N characters, at most M" and "EXAMS names N exams, at most M" as "TEXT: N ...": the
+// verb stands before a count the phrases after it cannot hold.
+void Counts(std::string& text) {
+    for (const std::string_view verb : {std::string_view(" has "), std::string_view(" names ")})
+        for (size_t at = text.find(verb); at != std::string::npos; at = text.find(verb, at + 1)) {
+            size_t end = at + verb.size();
+            while (Digit(text, end))
+                ++end;
+            if (end == at + verb.size())
+                continue;
+            static constexpr std::string_view kChars = " characters, at most ",
+                                              kExams = " exams, at most ";
+            if (text.compare(end, kChars.size(), kChars) == 0 ||
+                text.compare(end, kExams.size(), kExams) == 0) {
+                text.replace(at, verb.size(), ": ");
+                return;
+            }
+        }
+}
+
 // "FILE: N more faults not shown" as "FILE: не показано ещё ошибок: N".
 bool MoreNotShown(const std::string& fault, std::string& out) {
     for (const std::string_view tail :
@@ -225,6 +245,7 @@ std::string TodayFaultText(const std::string& utf8Fault) {
     std::string text = utf8Fault;
     if (std::string more; MoreNotShown(text, more))
         return FileFaultText(more);
+    Counts(text);
     for (const TPhrase& p : kPhrases)
         Say(text, p);
     text = Places(text);

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using TFiles = QMap<QString, QByteArray>; // name -> bytes; "NAME/" a folder
@@ -42,7 +44,7 @@ class TestTodayFaults : public QObject {
 private slots:
     void publishedFaults_data() {
         QTest::addColumn<TFiles>("files");
-        QTest::addColumn<QStringList>("lines"); // lines of the window's message, in full
+        QTest::addColumn<QStringList>("lines"); // ends of lines of the window's message
         QTest::addColumn<QStringList>("kept");  // names and values the fixture put there
 
         const QStringList g1 = {"groups.csv", "g1.csv"};
@@ -153,6 +155,22 @@ private slots:
                            html + Qs("#9: на странице нет таблицы 9 (всего таблиц: 3)"),
                            html + Qs("#два: таблица страницы задаётся номером с 1, а не \"два\"")}
             << QStringList{"g1.xlsx", xlsx, html};
+        // What the import passes on and the folder it builds cannot hold.
+        QTest::newRow("long name")
+            << TFiles{{"groups.csv", kHeader + "g1,01.03.02," +
+                                         QByteArray(301 * 2, 'x').replace("xx", "я") +
+                                         ",general,2,Физика,,g1.csv\n"},
+                      {"g1.csv", Table("101,1,200\n")}}
+            << QStringList{"/groups.csv:2: name \"" + QString(20, QChar(0x44F)) +
+                           Qs("...\": 301 символов, допустимо не больше 300")}
+            << QStringList{"groups.csv", "name"};
+        QTest::newRow("control character")
+            << TFiles{{"groups.csv", OneGroup("g1.csv")},
+                      {"g1.csv", Table("10\x01"
+                                       "1,1,200\n")}}
+            << QStringList{Qs(
+                   "абитуриенты (из таблиц):2: code \"10\\x011\" содержит управляющий символ")}
+            << QStringList{"code"};
         const QString bomb = kFixtures + "/hostile/bomb.xlsx";
         QTest::newRow("unpacks too large")
             << TFiles{{"groups.csv", OneGroup(bomb)}}
@@ -180,12 +198,16 @@ private slots:
                  TOutcome::Faulty);
         const QString message = Utf(TodayFaultsMessage(tmp.path(), faults));
         const QStringList shown = message.split('\n');
-        for (const QString& line : lines)
-            QVERIFY2(shown.contains(line), qPrintable(line + "\n--- in ---\n" + message));
+        for (const QString& line : lines) {
+            const bool found = std::any_of(shown.begin(), shown.end(),
+                                           [&](const QString& s) { return s.endsWith(line); });
+            QVERIFY2(found, qPrintable(line + "\n--- in ---\n" + message));
+        }
         // No English word is left: lower-case Latin runs only in what the fixture wrote.
         static const QRegularExpression latin("[a-z]{3,}");
         for (const std::string& f : faults) {
             QString text = Utf(TodayFaultText(f));
+            text.remove(tmp.path()); // the import names its groups.csv by the whole path
             for (const QString& k : kept)
                 text.remove(k);
             QVERIFY2(!latin.match(text).hasMatch(), qPrintable(Utf(TodayFaultText(f))));
