@@ -149,6 +149,9 @@ private slots:
         QCOMPARE(w.minimumSize(), w.maximumSize());
         const int menu = Ctl<QMenuBar>(w, "MainMenu")->sizeHint().height();
         QCOMPARE(w.size(), QSize(1018, 685 + menu));
+        // The menu bar is the window's own, also on a desktop with a global menu.
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
+        QVERIFY(!Ctl<QMenuBar>(w, "MainMenu")->isNativeMenuBar());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         w.show();
