@@ -18,7 +18,8 @@
 #include <thread>
 
 void InitApplication() {
-    // The icon is drawn on another thread while the font is chosen.
+    // The icon is drawn on another thread while the window is built; the window takes it once
+    // it is on screen.
     DrawProgramIconAside();
     // The menu bar stays in the window, whose fixed size counts it, also on a desktop with a
     // global menu; nor does the start wait on the session bus to ask for one.
@@ -30,7 +31,6 @@ void InitApplication() {
     QApplication::setDesktopFileName(QStringLiteral(ABITRON_APP_ID));
     QApplication::setFont(ProgramFont());
     InstallQtTranslations(QLocale::system());
-    QApplication::setWindowIcon(ProgramIcon());
 }
 
 int RunProgram(QApplication& app) {
