@@ -99,7 +99,7 @@ TDecodedData DecodeData(const std::vector<std::string>& linesA,
     // lines; which of them stay is decided against the lists (KeepData).
     out.Applications.reserve(linesB.size());
     out.Long.reserve(linesB.size());
-    int32_t abit = -1;
+    int64_t abit = -1;
     for (const std::string& line : linesB) {
         if (line.size() < 2)
             continue;
@@ -107,7 +107,7 @@ TDecodedData DecodeData(const std::vector<std::string>& linesA,
         b.Prior = static_cast<uint16_t>(ToInt(DecodeField(6, Chars(line, 2))));
         if (b.Prior == 1)
             ++abit;
-        b.Abit = abit;
+        b.Abit = static_cast<int32_t>(abit);
         b.Spec = ToInt(DecodeField(4, Chars(line, 1)));
         b.SumBal = static_cast<uint16_t>(ToInt(DecodeField(7, Chars(line, 2, 2))));
         b.ProfBal = static_cast<uint16_t>(ToInt(DecodeField(8, Chars(line, 4))));
