@@ -164,6 +164,13 @@ private slots:
             << QStringList{"/groups.csv:2: name \"" + QString(20, QChar(0x44F)) +
                            Qs("...\": 301 символов, допустимо не больше 300")}
             << QStringList{"groups.csv", "name"};
+        QTest::newRow("nine exams")
+            << TFiles{{"groups.csv", kHeader + "g1,01.03.02,Физика,general,2,А;Б;В;Г;Д;Е;Ж;З;И,,"
+                                               "g1.csv\n"},
+                      {"g1.csv", Table("101,1,200\n")}}
+            << QStringList{Qs("/groups.csv:2: exams \"А;Б;В;Г;Д;Е;Ж;З;И\": 9 экзаменов, "
+                              "допустимо не больше 8")}
+            << QStringList{"groups.csv", "exams"};
         QTest::newRow("control character")
             << TFiles{{"groups.csv", OneGroup("g1.csv")},
                       {"g1.csv", Table("10\x01"
