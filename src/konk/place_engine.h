@@ -60,12 +60,19 @@ struct TPlaceWrite {
     int32_t New;
 };
 
-// The applications PlacePass would ever look at.
-inline bool Eligible(const TMB& b) {
+// What the engine reads of an applicant to rank his applications, four bytes where MA holds
+// his names beside them: the run meets applicants scattered over MA, and then each read of a
+// record costs a cache line.
+struct TWho {
+    uint16_t Lgota;
+    uint16_t AttBal;
+};
+
+// The applications PlacePass would ever look at; takes[a]: applicant a takes part.
+inline bool Eligible(const TMB& b, const std::vector<uint8_t>& takes) {
     return b.Prior >= 1 && b.Prior <= Priorities && b.Spec >= 0 &&
            static_cast<size_t>(b.Spec) < MC.size() && b.Abit >= 0 &&
-           static_cast<size_t>(b.Abit) < MA.size() && MC[b.Spec].Plan != 0 &&
-           (!OnlyOrig || MA[b.Abit].Orig == 1);
+           static_cast<size_t>(b.Abit) < MA.size() && MC[b.Spec].Plan != 0 && takes[b.Abit];
 }
 
 // True when MB runs by applicant, then by priority, both ascending.
@@ -105,6 +112,7 @@ template <bool InMb> class TPlacement final {
     // the MB index of each position. More, with InMb: the eligible positions followed by one
     // of the same applicant and priority.
     struct TIndex {
+        std::vector<TWho> Who; // of each applicant
         std::vector<uint32_t> Start;
         std::vector<uint32_t> Apps;
         TIndexSet More{0};
@@ -117,11 +125,13 @@ public:
         {
             // The index never changes during a run: copies of the engine share it.
             auto index = std::make_shared<TIndex>();
+            const std::vector<uint8_t> takes = ReadApplicants(*index);
             if constexpr (InMb)
-                IndexInPlace(*index);
+                IndexInPlace(*index, takes);
             else
-                IndexApplications(*index);
+                IndexApplications(*index, takes);
             Index_ = std::move(index);
+            Who_ = Index_->Who.data();
             Start_ = Index_->Start.data();
             Apps_ = Index_->Apps.data();
             More_ = &Index_->More;
@@ -207,7 +217,12 @@ private:
         if (Log_)
             Log_->push_back({abit, MA[abit].Place, k});
         MA[abit].Place = k;
+        const uint64_t bit = uint64_t{1} << (abit & 63);
+        Placed_[abit >> 6] = k >= 0 ? Placed_[abit >> 6] | bit : Placed_[abit >> 6] & ~bit;
     }
+    // Whether applicant abit stands in a list: MA[abit].Place >= 0.
+    bool Standing(int32_t abit) const { return Placed_[abit >> 6] >> (abit & 63) & 1; }
+    TRankKey KeyOf(const TMB& b) const { return RankKeyOf(b, Who_[b.Abit]); }
 
     size_t App(size_t pos) const {
         if constexpr (InMb)
@@ -217,9 +232,25 @@ private:
     }
     uint16_t Prior(size_t pos) const { return MB[App(pos)].Prior; }
 
+    // One sweep over MA: each applicant's ranking fields into x.Who, whether he stands in a
+    // list into Placed_; returned, whether he takes part.
+    std::vector<uint8_t> ReadApplicants(TIndex& x) {
+        std::vector<uint8_t> takes(MA.size());
+        x.Who.resize(MA.size());
+        Placed_.assign((MA.size() + 63) / 64, 0);
+        for (size_t a = 0; a < MA.size(); ++a) {
+            const TMA& m = MA[a];
+            x.Who[a] = {m.Lgota, m.AttBal};
+            takes[a] = !OnlyOrig || m.Orig == 1;
+            if (m.Place >= 0)
+                Placed_[a >> 6] |= uint64_t{1} << (a & 63);
+        }
+        return takes;
+    }
+
     // start[a] is the first index of applicant a in MB (those with a negative Abit come
     // first); the eligible ones are untried.
-    void IndexInPlace(TIndex& x) {
+    void IndexInPlace(TIndex& x, const std::vector<uint8_t>& takes) {
         std::vector<uint32_t>& start = x.Start;
         start.assign(MA.size() + 1, 0);
         Untried_ = TIndexSet(MB.size());
@@ -231,7 +262,7 @@ private:
                 ++negative;
             else if (static_cast<size_t>(b.Abit) < MA.size())
                 ++start[b.Abit + 1];
-            if (Eligible(b)) {
+            if (Eligible(b, takes)) {
                 Untried_.Mark(i);
                 if (i + 1 < MB.size() && MB[i + 1].Abit == b.Abit && MB[i + 1].Prior == b.Prior)
                     x.More.Mark(i);
@@ -245,12 +276,12 @@ private:
     }
 
     // The eligible applications into Apps_, by applicant, then priority, then MB index.
-    void IndexApplications(TIndex& x) {
+    void IndexApplications(TIndex& x, const std::vector<uint8_t>& takes) {
         std::vector<uint32_t>& start = x.Start;
         std::vector<uint32_t>& apps = x.Apps;
         start.assign(MA.size() + 1, 0);
         for (const TMB& b : MB)
-            if (Eligible(b))
+            if (Eligible(b, takes))
                 ++start[b.Abit + 1];
         for (size_t a = 0; a < MA.size(); ++a)
             start[a + 1] += start[a];
@@ -258,7 +289,7 @@ private:
         // start[a] serves as the fill position of applicant a and so ends at start[a + 1];
         // shifting by one restores it without a second array.
         for (size_t i = 0; i < MB.size(); ++i)
-            if (Eligible(MB[i]))
+            if (Eligible(MB[i], takes))
                 apps[start[MB[i].Abit]++] = static_cast<uint32_t>(i);
         for (size_t a = MA.size(); a-- > 1;)
             start[a] = start[a - 1];
@@ -329,7 +360,7 @@ private:
                 return;
             abit = b.Abit;
             prior = b.Prior;
-            if (MA[abit].Place < 0) {
+            if (!Standing(abit)) {
                 Sets_[prior].Mark(i);
                 ++Steps_;
             }
@@ -393,7 +424,7 @@ private:
             const TMB& b = MB[i];
             // Skipped when put forward before its applicant was placed, or put forward twice
             // and tried since.
-            const bool placed = MA[b.Abit].Place >= 0;
+            const bool placed = Standing(b.Abit);
             const size_t pos = placed ? None : Locate(i);
             const bool skip = placed || !Untried_.Contains(pos);
             if (!skip && Watching(i))
@@ -407,7 +438,7 @@ private:
             TMC& l = MC[k];
             THeap& heap = Heaps_[k];
             const bool pinned = static_cast<int32_t>(i) == Pinned_;
-            const TRankKey key = pinned ? kTop : RankKeyOf(b, MA[b.Abit]);
+            const TRankKey key = pinned ? kTop : KeyOf(b);
             if (l.Count >= l.Plan) {
                 const TEntry worst = heap.front();
                 const int32_t e = l.Items[worst.Slot];
@@ -480,7 +511,7 @@ private:
             const size_t i = App(pos);
             const TMB& b = MB[i];
             // A watched application stays for its checkpoint, the pinned one for its trial.
-            return !closed[b.Spec] || bar[b.Spec] < RankKeyOf(b, MA[b.Abit]) || Watching(i) ||
+            return !closed[b.Spec] || bar[b.Spec] < KeyOf(b) || Watching(i) ||
                    static_cast<int32_t>(i) == Pinned_;
         });
         std::vector<size_t> handOn;
@@ -497,7 +528,7 @@ private:
             for (int q = 1; q <= Priorities; ++q) {
                 Sets_[q].ForEachCommon(more, [&](size_t pos) {
                     // Met while its applicant is placed, it would be passed over.
-                    if (doomed.Contains(pos) && MA[MB[pos].Abit].Place < 0)
+                    if (doomed.Contains(pos) && !Standing(MB[pos].Abit))
                         handOn.push_back(pos);
                 });
                 Sets_[q].EraseAll(doomed);
@@ -515,7 +546,7 @@ private:
                         doomed.Erase(pos);
                         return false;
                     }
-                    if (MA[b.Abit].Place < 0)
+                    if (!Standing(b.Abit))
                         handOn.push_back(pos);
                     return true;
                 });
@@ -545,11 +576,13 @@ private:
     std::vector<TIndexSet> Sets_; // by priority, of MB indices; index 0 unused
     std::vector<THeap> Heaps_;    // by list
     std::shared_ptr<const TIndex> Index_;
-    const uint32_t* Start_ = nullptr; // into Index_
+    const TWho* Who_ = nullptr; // into Index_
+    const uint32_t* Start_ = nullptr;
     const uint32_t* Apps_ = nullptr;
     const TIndexSet* More_ = nullptr;
     // The positions of the untried applications that take part.
     TIndexSet Untried_{0};
+    std::vector<uint64_t> Placed_; // a bit per applicant: he stands in a list
     int64_t Steps_ = 0;
     int Result_ = -1; // the priority of the last entry the pass under way displaced
     bool FirstPassOver_ = false;
