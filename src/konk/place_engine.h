@@ -116,6 +116,9 @@ template <bool InMb> class TPlacement final {
         std::vector<uint32_t> Start;
         std::vector<uint32_t> Apps;
         TIndexSet More{0};
+        // The positions' applications stand scattered over MB: few of them take part, or
+        // MB runs in another order.
+        bool Scattered = true;
     };
 
 public:
@@ -135,6 +138,7 @@ public:
             Start_ = Index_->Start.data();
             Apps_ = Index_->Apps.data();
             More_ = &Index_->More;
+            Scattered_ = Index_->Scattered;
         }
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
@@ -223,6 +227,13 @@ private:
     // Whether applicant abit stands in a list: MA[abit].Place >= 0.
     bool Standing(int32_t abit) const { return Placed_[abit >> 6] >> (abit & 63) & 1; }
     TRankKey KeyOf(const TMB& b) const { return RankKeyOf(b, Who_[b.Abit]); }
+    // Fetches what KeyOf reads of the application at position pos ahead of its use: where
+    // the positions stand scattered over MB, each read would otherwise wait for memory.
+    void Fetch(size_t pos) const {
+        const TMB& b = MB[App(pos)];
+        __builtin_prefetch(&b);
+        __builtin_prefetch(&Who_[b.Abit]);
+    }
 
     size_t App(size_t pos) const {
         if constexpr (InMb)
@@ -255,7 +266,7 @@ private:
         start.assign(MA.size() + 1, 0);
         Untried_ = TIndexSet(MB.size());
         x.More = TIndexSet(MB.size());
-        size_t negative = 0;
+        size_t negative = 0, taking = 0;
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
             if (b.Abit < 0)
@@ -264,12 +275,14 @@ private:
                 ++start[b.Abit + 1];
             if (Eligible(b, takes)) {
                 Untried_.Mark(i);
+                ++taking;
                 if (i + 1 < MB.size() && MB[i + 1].Abit == b.Abit && MB[i + 1].Prior == b.Prior)
                     x.More.Mark(i);
             }
         }
         Untried_.Summarise();
         x.More.Summarise();
+        x.Scattered = taking < MB.size() / 4 * 3;
         start[0] = static_cast<uint32_t>(negative);
         for (size_t a = 0; a < MA.size(); ++a)
             start[a + 1] += start[a];
@@ -353,7 +366,7 @@ private:
     void OfferFronts() {
         int32_t abit = -1;
         uint16_t prior = 0;
-        Untried_.ForEach([&](size_t pos) {
+        const auto offer = [&](size_t pos) {
             const size_t i = App(pos);
             const TMB& b = MB[i];
             if (b.Abit == abit && b.Prior == prior)
@@ -364,7 +377,11 @@ private:
                 Sets_[prior].Mark(i);
                 ++Steps_;
             }
-        });
+        };
+        if (Scattered_)
+            Untried_.ForEachAhead(offer, [&](size_t pos) { __builtin_prefetch(&MB[App(pos)]); });
+        else
+            Untried_.ForEach(offer);
         for (TIndexSet& set : Sets_)
             set.Summarise();
     }
@@ -507,13 +524,17 @@ private:
             }
         // The positions to drop, decided once each.
         TIndexSet doomed = Untried_;
-        doomed.EraseIf([&](size_t pos) {
+        const auto stays = [&](size_t pos) {
             const size_t i = App(pos);
             const TMB& b = MB[i];
             // A watched application stays for its checkpoint, the pinned one for its trial.
             return !closed[b.Spec] || bar[b.Spec] < KeyOf(b) || Watching(i) ||
                    static_cast<int32_t>(i) == Pinned_;
-        });
+        };
+        if (Scattered_)
+            doomed.EraseIfAhead(stays, [&](size_t pos) { Fetch(pos); });
+        else
+            doomed.EraseIf(stays);
         std::vector<size_t> handOn;
         if constexpr (InMb) {
             // A set's positions are MB indices: whole words at a time, and only those with
@@ -580,6 +601,7 @@ private:
     const uint32_t* Start_ = nullptr;
     const uint32_t* Apps_ = nullptr;
     const TIndexSet* More_ = nullptr;
+    bool Scattered_ = true;
     // The positions of the untried applications that take part.
     TIndexSet Untried_{0};
     std::vector<uint64_t> Placed_; // a bit per applicant: he stands in a list

@@ -1,7 +1,9 @@
 // The fast runs against the literal ones: identical Items order, Count and Place.
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "conf/catalogue.h"
 #include "data/lists.h"
@@ -104,6 +106,26 @@ void TestFast::indexSetMatchesStdSet() {
             QCOMPARE(set.Next(i), want);
             QCOMPARE(set.Contains(i), ref.count(i) == 1);
         }
+        }
+    }
+    // The walks that fetch ahead meet the members as the plain ones do, and are told only of
+    // members before they meet them.
+    {
+        std::vector<size_t> met, ahead;
+        set.ForEachAhead([&](size_t i) { met.push_back(i); },
+                         [&](size_t i) {
+                             QVERIFY(ref.count(i) == 1);
+                             QVERIFY(met.empty() || i > met.back());
+                             ahead.push_back(i);
+                         });
+        QCOMPARE(met, std::vector<size_t>(ref.begin(), ref.end()));
+        QVERIFY(std::is_sorted(ahead.begin(), ahead.end()));
+        TIndexSet odd = set, oddAhead = set;
+        odd.EraseIf([](size_t i) { return i % 3 == 1; });
+        oddAhead.EraseIfAhead([](size_t i) { return i % 3 == 1; }, [](size_t) {});
+        for (size_t i = 0; i < size_t(size); ++i) {
+            QCOMPARE(oddAhead.Contains(i), ref.count(i) == 1 && i % 3 != 1);
+            QCOMPARE(oddAhead.Next(i), odd.Next(i));
         }
     }
     // Drain in order, from the front.
