@@ -125,12 +125,17 @@ public:
     TPlacement() : Heaps_(MC.size()), NextSweep_(MB.size() / 16) {
         for (int p = 0; p <= Priorities; ++p)
             Sets_.emplace_back(p == 0 ? 0 : MB.size());
+        // Over empty lists every application that takes part is untried, and the index
+        // finds the front ones on its way.
+        const bool empty =
+            std::all_of(MC.begin(), MC.end(), [](const TMC& l) { return l.InUse() == 0; });
+        bool offered = false;
         {
             // The index never changes during a run: copies of the engine share it.
             auto index = std::make_shared<TIndex>();
             const std::vector<uint8_t> takes = ReadApplicants(*index);
             if constexpr (InMb)
-                IndexInPlace(*index, takes);
+                offered = IndexInPlace(*index, takes, empty);
             else
                 IndexApplications(*index, takes);
             Index_ = std::move(index);
@@ -150,7 +155,8 @@ public:
             }
             std::make_heap(Heaps_[k].begin(), Heaps_[k].end(), std::greater<>());
         }
-        OfferFronts();
+        if (!offered)
+            OfferFronts();
     }
 
     // From the start, or (resumed, from a checkpoint) on from application from of the pass
@@ -260,13 +266,16 @@ private:
     }
 
     // start[a] is the first index of applicant a in MB (those with a negative Abit come
-    // first); the eligible ones are untried.
-    void IndexInPlace(TIndex& x, const std::vector<uint8_t>& takes) {
+    // first); the eligible ones are untried. With offer, does what OfferFronts would do
+    // next, and says so.
+    bool IndexInPlace(TIndex& x, const std::vector<uint8_t>& takes, bool offer) {
         std::vector<uint32_t>& start = x.Start;
         start.assign(MA.size() + 1, 0);
         Untried_ = TIndexSet(MB.size());
         x.More = TIndexSet(MB.size());
         size_t negative = 0, taking = 0;
+        int32_t abit = -1;
+        uint16_t prior = 0;
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
             if (b.Abit < 0)
@@ -276,6 +285,14 @@ private:
             if (Eligible(b, takes)) {
                 Untried_.Mark(i);
                 ++taking;
+                if (offer && (b.Abit != abit || b.Prior != prior)) {
+                    abit = b.Abit;
+                    prior = b.Prior;
+                    if (!Standing(abit)) {
+                        Sets_[prior].Mark(i);
+                        ++Steps_;
+                    }
+                }
                 if (i + 1 < MB.size() && MB[i + 1].Abit == b.Abit && MB[i + 1].Prior == b.Prior)
                     x.More.Mark(i);
             }
@@ -286,6 +303,10 @@ private:
         start[0] = static_cast<uint32_t>(negative);
         for (size_t a = 0; a < MA.size(); ++a)
             start[a + 1] += start[a];
+        if (offer)
+            for (TIndexSet& set : Sets_)
+                set.Summarise();
+        return offer;
     }
 
     // The eligible applications into Apps_, by applicant, then priority, then MB index.
