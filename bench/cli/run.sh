@@ -10,7 +10,8 @@
 #     through a pipe;
 #   - every command as a whole: wall time and peak resident memory (/usr/bin/time);
 #   - the goals as ratios from the same runs: `lists konk` as a whole beside the minimal parse
-#     (bench_cli's parse column) with every processor and on one (taskset -c 0), with the load
+#     (bench_cli's parse column), run in turn, at least 9 pairs, the median of the pairs' ratios,
+#     with every processor and on one (taskset -c 0), with the load
 #     average of the machine before and after, since other work on it moves every figure.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -76,17 +77,23 @@ for n in "${scales[@]}"; do
       "$(($(cut -d' ' -f2 <<<"$runs" | sort -n | tail -1) / 1024))"
   done
   echo
-  echo "| lists konk beside the minimal parse | parse s | lists konk s | ratio | goal |"
+  goal_reps=$((reps < 9 ? 9 : reps))
+  echo "| lists konk beside the minimal parse ($goal_reps pairs) | parse s | lists konk s | ratio (median of pairs) | goal |"
   echo "|---|---|---|---|---|"
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   for cpus in all one; do
     pin=()
     [ "$cpus" = one ] && pin=(taskset -c 0)
-    parse=$(for _ in $(seq "$reps"); do "${pin[@]}" "$bench" "$dir" konk; done | cut -d, -f6 | median)
-    konk=$(for _ in $(seq "$reps"); do wall "${pin[@]}" "$cli" lists konk "${files[@]}"; done | median)
+    # The two in turn, the ratio taken pair by pair: the machine's speed drifts between runs.
+    pairs=$(for _ in $(seq "$goal_reps"); do
+      p=$("${pin[@]}" "$bench" "$dir" konk | cut -d, -f6)
+      k=$(wall "${pin[@]}" "$cli" lists konk "${files[@]}")
+      echo "$p $k $(echo "$k / $p" | bc -l)"
+    done)
     printf '| %s | %.3f | %.3f | %.2f | %s |\n' \
       "$([ "$cpus" = one ] && echo "one processor (taskset -c 0)" || echo "all processors ($(nproc))")" \
-      "$parse" "$konk" "$(echo "$konk / $parse" | bc -l)" "$([ "$cpus" = one ] && echo 1.5 || echo 1.2)"
+      "$(cut -d' ' -f1 <<<"$pairs" | median)" "$(cut -d' ' -f2 <<<"$pairs" | median)" \
+      "$(cut -d' ' -f3 <<<"$pairs" | median)" "$([ "$cpus" = one ] && echo 1.5 || echo 1.2)"
   done
   echo
   echo "load average before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"

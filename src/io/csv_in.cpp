@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -65,8 +69,53 @@ TCsvIn::TStep TCsvIn::TooLong() {
     return TStep::Error;
 }
 
+bool TCsvIn::ParsePlainLine() {
+#if defined(__SSE2__)
+    const char* const d = Data_.data();
+    const size_t n = Data_.size();
+    const __m128i sep = _mm_set1_epi8(Sep_), quote = _mm_set1_epi8('"'),
+                  newline = _mm_set1_epi8('\n');
+    size_t field = Pos_;
+    for (size_t at = Pos_; at + 16 <= n && at - Pos_ <= kMaxRecordBytes; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + at));
+        auto mask = [&](__m128i c) {
+            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, c)));
+        };
+        const unsigned lf = mask(newline);
+        // Only the bytes before the line break belong to the record.
+        const unsigned within = lf ? (lf & -lf) - 1 : 0xFFFFu;
+        if (mask(quote) & within) {
+            Count_ = 0;
+            return false;
+        }
+        for (unsigned s = mask(sep) & within; s; s &= s - 1) {
+            const size_t c = at + static_cast<size_t>(__builtin_ctz(s));
+            Keep(std::string_view(d + field, c - field));
+            field = c + 1;
+        }
+        if (lf) {
+            const size_t end = at + static_cast<size_t>(__builtin_ctz(lf));
+            if (end - Pos_ > kMaxRecordBytes)
+                break;
+            std::string_view last(d + field, end - field);
+            if (!last.empty() && last.back() == '\r')
+                last.remove_suffix(1);
+            Keep(last);
+            RecordLine_ = Line_;
+            ++Line_;
+            Pos_ = end + 1;
+            return true;
+        }
+    }
+    Count_ = 0;
+#endif
+    return false;
+}
+
 TCsvIn::TStep TCsvIn::Parse() {
     Count_ = 0;
+    if (ParsePlainLine())
+        return TStep::Record;
     RecordLine_ = Line_;
     const char* const d = Data_.data();
     const size_t n = Data_.size();

@@ -72,6 +72,9 @@ private:
     // Parses the record at Pos_; More when the data ends inside it while the source may
     // still give more.
     TStep Parse();
+    // The common record: a whole line within the data, without a quote. Found a sixteen-byte
+    // step at a time; false (nothing kept) when the record is not of that kind.
+    bool ParsePlainLine();
     // Keeps the unread part of the block, reads more behind it; false at the end.
     bool Refill();
     void Keep(std::string_view field);

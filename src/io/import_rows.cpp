@@ -6,6 +6,7 @@
 #include "text/cp1251.h"
 #include "text/utf8.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -17,23 +18,12 @@ constexpr size_t kShownChars = 40; // bytes of a header that a message quotes
 constexpr int64_t kMaxRows = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMax16 = std::numeric_limits<uint16_t>::max();
 
-// Reads a whole number of the range lo..hi from field `name`; reports the fault otherwise.
+// Reports why field `name` is no whole number of the range lo..hi, or reads it after all when
+// it is one the quick reading below does not take (such as leading zeros beyond 18 digits).
 // Plain decimal digits only: from_chars would also take a minus sign, and "-0" is no plain
 // whole number although it is in range.
-bool Number(const TCsvIn& in, size_t k, const char* name, int64_t lo, int64_t hi, int64_t& v,
-            TFaults& faults) {
-    const std::string_view s = in.View(k);
-    // Most fields are a few plain digits: read them at once.
-    if (!s.empty() && s.size() <= 18) {
-        int64_t x = 0;
-        size_t i = 0;
-        while (i < s.size() && static_cast<unsigned char>(s[i] - '0') < 10)
-            x = x * 10 + (s[i++] - '0');
-        if (i == s.size() && x >= lo && x <= hi) {
-            v = x;
-            return true;
-        }
-    }
+[[gnu::noinline]] bool NumberSlow(const TCsvIn& in, std::string_view s, const char* name,
+                                  int64_t lo, int64_t hi, int64_t& v, TFaults& faults) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || r.ptr != s.data() + s.size() ||
         (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) ||
@@ -47,6 +37,25 @@ bool Number(const TCsvIn& in, size_t k, const char* name, int64_t lo, int64_t hi
         return false;
     }
     return true;
+}
+
+// Reads a whole number of the range lo..hi from field `name`; reports the fault otherwise.
+// Most fields are a few plain digits, read here at once; the rest, and every fault, go the
+// long way, which is kept out of line so that this stays small enough to be inlined.
+inline bool Number(const TCsvIn& in, size_t k, const char* name, int64_t lo, int64_t hi, int64_t& v,
+                   TFaults& faults) {
+    const std::string_view s = in.View(k);
+    if (!s.empty() && s.size() <= 18) {
+        int64_t x = 0;
+        size_t i = 0;
+        while (i < s.size() && static_cast<unsigned char>(s[i] - '0') < 10)
+            x = x * 10 + (s[i++] - '0');
+        if (i == s.size() && x >= lo && x <= hi) {
+            v = x;
+            return true;
+        }
+    }
+    return NumberSlow(in, s, name, lo, hi, v, faults);
 }
 
 // Checks the header line; false (with the fault reported) when the data cannot be read on.
@@ -102,6 +111,17 @@ bool RowShape(const TCsvIn& in, size_t fields, int64_t row, TFaults& faults) {
     return true;
 }
 
+// The Windows-1251 byte of every code point below 0x800 (all that two UTF-8 bytes can hold),
+// -1 where it has none: Cyrillic names are two-byte sequences, read here by one look-up.
+struct TTwoByteTable {
+    std::array<int16_t, 0x800> Byte{};
+    TTwoByteTable() {
+        for (char32_t u = 0; u < Byte.size(); ++u)
+            Byte[u] = static_cast<int16_t>(cp::FromUnicode(u));
+    }
+};
+const TTwoByteTable kTwoByte;
+
 // UTF-8 to Windows-1251 in one pass over the text; false when it is not well-formed UTF-8
 // (as the strict decoder judges it) or holds a character that Windows-1251 cannot encode. The text
 // is made aside and then assigned, so that out takes exactly its length: a name of up to 15 bytes
@@ -111,11 +131,22 @@ bool Utf8To1251(std::string_view s, std::string& out) {
     std::string big;
     char* const start = s.size() <= sizeof local ? local : (big.resize(s.size()), big.data());
     char* o = start;
+    const auto* const d = reinterpret_cast<const unsigned char*>(s.data());
     for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
+        const unsigned char c = d[i];
         if (c < 0x80) {
             *o++ = static_cast<char>(c);
             ++i;
+            continue;
+        }
+        // Two bytes: a lead byte 0xC2..0xDF (0xC0 and 0xC1 would only spell what one byte
+        // does) and a continuation byte.
+        if (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() && (d[i + 1] & 0xC0) == 0x80) {
+            const int b = kTwoByte.Byte[(c & 0x1Fu) << 6 | (d[i + 1] & 0x3Fu)];
+            if (b < 0)
+                return false;
+            *o++ = static_cast<char>(b);
+            i += 2;
             continue;
         }
         const size_t n = utf8::SequenceLength(s, i);
@@ -123,7 +154,7 @@ bool Utf8To1251(std::string_view s, std::string& out) {
             return false;
         char32_t u = c & (0x7F >> n);
         for (size_t k = 1; k < n; ++k)
-            u = (u << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            u = (u << 6) | (d[i + k] & 0x3F);
         const int b = cp::FromUnicode(u);
         if (b < 0)
             return false;

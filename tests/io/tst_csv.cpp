@@ -173,6 +173,30 @@ void TestCsv::reading_data() {
     QTest::newRow("trailing comma at end") << std::string("a,") << QStringList{"a|"};
     QTest::newRow("empty line") << std::string("a\n\nb\n") << QStringList{"a", "", "b"};
     QTest::newRow("nothing") << std::string() << QStringList{};
+    // Lines longer than the sixteen bytes the reader looks at in one step.
+    QTest::newRow("long lines") << std::string(
+                                       "0,1001,Иванов И.И.,1,425,0\n1,1002,Петрова А.Б.,0,380,1\n")
+                                << QStringList{"0|1001|Иванов И.И.|1|425|0",
+                                               "1|1002|Петрова А.Б.|0|380|1"};
+    QTest::newRow("long lines crlf")
+        << std::string("0123456789,0123456789\r\nabcdefghijklmn,opqrstuvwxyz\r\n")
+        << QStringList{"0123456789|0123456789", "abcdefghijklmn|opqrstuvwxyz"};
+    QTest::newRow("comma at byte 15 and 16")
+        << std::string("aaaaaaaaaaaaaaa,b\naaaaaaaaaaaaaaaa,b\n")
+        << QStringList{"aaaaaaaaaaaaaaa|b", "aaaaaaaaaaaaaaaa|b"};
+    QTest::newRow("break at byte 15 and 16")
+        << std::string("aaaaaaaaaaaaaaa\nbbbbbbbbbbbbbbbb\ncccccccccccccccccccc")
+        << QStringList{"aaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbb", "cccccccccccccccccccc"};
+    QTest::newRow("cr and break across a step")
+        << std::string("aaaaaaaaaaaaaaa\r\nbbbbbbbbbbbbbbbbbbbb\r\n")
+        << QStringList{"aaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbbbb"};
+    QTest::newRow("cr inside a long field") << std::string("aaaaaaa\rbbbbbbbbbbb,c\r,dddddddd\n")
+                                            << QStringList{"aaaaaaa\rbbbbbbbbbbb|c\r|dddddddd"};
+    QTest::newRow("quoted field after sixteen bytes")
+        << std::string("aaaaaaaaaaaaaaaaaaaa,\"q,r\",z\nbbbbbbbbbbbbbbbbbbbb,y\n")
+        << QStringList{"aaaaaaaaaaaaaaaaaaaa|q,r|z", "bbbbbbbbbbbbbbbbbbbb|y"};
+    QTest::newRow("many fields in a long line") << std::string(40, ',') + "\n"
+                                                << QStringList{QString(40, '|')};
 }
 
 void TestCsv::reading() {
@@ -196,6 +220,11 @@ void TestCsv::faults_data() {
     QTest::newRow("unclosed quote") << std::string("a\n\"b,c\nd\n") << 2;
     QTest::newRow("quote inside field") << std::string("a\nb\"c\n") << 2;
     QTest::newRow("text after closing quote") << std::string("\"a\"b,c\n") << 1;
+    QTest::newRow("quote inside a long field")
+        << std::string("0123456789012345678\n0123456789012345678\n0123456789012345678\"c\n") << 3;
+    QTest::newRow("line past the bound")
+        << std::string("a,b\n") + std::string(size_t{70} << 10, 'x') + "\nc\n"
+        << 2;
 }
 
 void TestCsv::faults() {
@@ -288,6 +317,20 @@ void TestCsv::blocksReadAsTheWhole_data() {
     QTest::newRow("many fields") << std::string(100, ',') + "\n" + std::string(70, ',');
     QTest::newRow("bom alone") << std::string("\xEF\xBB\xBF");
     QTest::newRow("half a bom") << std::string("\xEF\xBB");
+    // Long lines of every kind of byte, so that steps of sixteen bytes meet each of them at
+    // every offset, whole and cut by the blocks.
+    std::mt19937 rng(11);
+    const std::string bytes = "abc0123,,,\r\n\"";
+    for (int round = 0; round < 8; ++round) {
+        std::string text;
+        for (int line = 0; line < 20; ++line) {
+            const size_t length = rng() % 40;
+            for (size_t k = 0; k < length; ++k)
+                text += bytes[rng() % (round % 2 ? bytes.size() : bytes.size() - 1)];
+            text += rng() % 4 ? "\n" : "\r\n";
+        }
+        QTest::newRow(("random long lines " + std::to_string(round)).c_str()) << text;
+    }
 }
 
 // A source read in blocks of any size gives exactly what the whole text in memory gives,

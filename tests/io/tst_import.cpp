@@ -36,6 +36,8 @@ private slots:
     void manyFaultsAreCut();
     void unreadableApplicantsBlameNoApplication_data();
     void unreadableApplicantsBlameNoApplication();
+    void namesConvertOrAreRefused_data();
+    void namesConvertOrAreRefused();
     void mutatedFilesNeverBreakTheInvariants();
 };
 
@@ -105,6 +107,49 @@ void TestImport::unreadableApplicantsBlameNoApplication() {
     QVERIFY(!Import(applicants, kB, errors));
     QCOMPARE(errors.size(), size_t(1));
     QVERIFY2(errors[0].rfind(fault, 0) == 0, errors[0].c_str());
+}
+
+void TestImport::namesConvertOrAreRefused_data() {
+    QTest::addColumn<std::string>("fio");
+    QTest::addColumn<bool>("good");
+    QTest::addColumn<std::string>("cp1251");
+    auto row = [](const char* name, const std::string& fio, bool good, const std::string& to) {
+        QTest::newRow(name) << fio << good << to;
+    };
+    row("Cyrillic at both ends of the range", "\xD0\x90\xD1\x8F", true, "\xC0\xFF");
+    row("Ё and ё", "\xD0\x81\xD1\x91", true, "\xA8\xB8");
+    row("no-break space and U+0098", "\xC2\xA0\xC2\x98", true, "\xA0\x98");
+    row("three bytes: the numero sign", "\xE2\x84\x96 5", true, "\xB9 5");
+    row("two bytes 1251 cannot hold: À", "\xC3\x80", false, "");
+    row("two bytes 1251 cannot hold: Greek alpha", "\xCE\xB1", false, "");
+    row("overlong spelling of A", "\xC1\x81", false, "");
+    row("overlong spelling of NUL", "\xC0\x80", false, "");
+    row("lead byte at the end", "\xD0", false, "");
+    row("lead byte before ASCII",
+        "\xD0"
+        "A",
+        false, "");
+    row("lone continuation byte", "\x90", false, "");
+    row("surrogate", "\xED\xA0\x80", false, "");
+    row("four bytes", "\xF0\x9F\x98\x80", false, "");
+}
+
+// Names are read from UTF-8 two bytes at a time where they can be; whatever the strict
+// decoder refuses, or Windows-1251 cannot hold, stays a fault.
+void TestImport::namesConvertOrAreRefused() {
+    QFETCH(std::string, fio);
+    QFETCH(bool, good);
+    QFETCH(std::string, cp1251);
+    const std::string a = "index,regnom,fio,orig,attbal,lgota\n0,1001," + fio + ",1,425,0\n";
+    const std::string b = "index,abit,prior,spec,sumbal,profbal\n0,0,1,0,250,80\n";
+    std::vector<std::string> errors;
+    QCOMPARE(Import(a, b, errors), good);
+    if (good) {
+        QCOMPARE(MA[0].FIO, cp1251);
+    } else {
+        QCOMPARE(errors.size(), size_t(1));
+        QVERIFY2(errors[0].find("fio") != std::string::npos, errors[0].c_str());
+    }
 }
 
 void TestImport::mutatedFilesNeverBreakTheInvariants() {
