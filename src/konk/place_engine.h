@@ -233,13 +233,10 @@ private:
     // Whether applicant abit stands in a list: MA[abit].Place >= 0.
     bool Standing(int32_t abit) const { return Placed_[abit >> 6] >> (abit & 63) & 1; }
     TRankKey KeyOf(const TMB& b) const { return RankKeyOf(b, Who_[b.Abit]); }
-    // Fetches what KeyOf reads of the application at position pos ahead of its use: where
-    // the positions stand scattered over MB, each read would otherwise wait for memory.
-    void Fetch(size_t pos) const {
-        const TMB& b = MB[App(pos)];
-        __builtin_prefetch(&b);
-        __builtin_prefetch(&Who_[b.Abit]);
-    }
+    // Fetches the application at position pos ahead of its use: where the positions stand
+    // scattered over MB, each read would otherwise wait for memory. (Its applicant's fields
+    // are not fetched too: that read of MB would stall the walk.)
+    void Fetch(size_t pos) const { __builtin_prefetch(&MB[App(pos)]); }
 
     size_t App(size_t pos) const {
         if constexpr (InMb)
@@ -400,7 +397,7 @@ private:
             }
         };
         if (Scattered_)
-            Untried_.ForEachAhead(offer, [&](size_t pos) { __builtin_prefetch(&MB[App(pos)]); });
+            Untried_.ForEachAhead(offer, [&](size_t pos) { Fetch(pos); });
         else
             Untried_.ForEach(offer);
         for (TIndexSet& set : Sets_)
