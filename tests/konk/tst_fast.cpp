@@ -60,6 +60,8 @@ private slots:
     void indexSetMatchesStdSet();
     void placementMatches();
     void placementOverStandingListsMatches();
+    void crowdMatches_data();
+    void crowdMatches();
     void duelMatches_data();
     void duelMatches();
     void longGroupsMatch_data();
@@ -194,6 +196,42 @@ void TestFast::placementOverStandingListsMatches() {
         const fx::Snapshot fast = fx::Snapshot::Take();
         QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "second placement", lit, fast)));
     }
+}
+
+void TestFast::crowdMatches_data() {
+    QTest::addColumn<int>("applicants");
+    QTest::addColumn<bool>("benefits");
+    QTest::newRow("300") << 300 << false;
+    QTest::newRow("300, benefits") << 300 << true;
+    QTest::newRow("2000") << 2000 << false;
+}
+
+// Datasets of many applicants, a few lists and many ties: the engine keeps its own tables of
+// the applicants and walks sets of thousands of applications scattered by who takes part.
+void TestFast::crowdMatches() {
+    QFETCH(int, applicants);
+    QFETCH(bool, benefits);
+    int64_t displacements = 0;
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+        fx::RandomDataset(seed * 7 + uint32_t(applicants),
+                          {.Benefits = benefits, .Applicants = applicants});
+        for (bool only : {true, false}) {
+            OnlyOrig = only;
+            ResetLists();
+            PassStats st;
+            CountPasses(st);
+            const fx::Snapshot lit = fx::Snapshot::Take();
+
+            ResetLists();
+            TPlaceStats fastStats;
+            PlaceAllFast(&fastStats);
+            const fx::Snapshot fast = fx::Snapshot::Take();
+            QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "crowd", lit, fast)));
+            QCOMPARE(fastStats.Passes, int64_t(st.Passes));
+            displacements += fastStats.Displacements;
+        }
+    }
+    QVERIFY2(displacements > 100, qPrintable(QString("%1 displacements").arg(displacements)));
 }
 
 void TestFast::duelMatches_data() {
