@@ -41,11 +41,16 @@ void ListRows(TCsvOut& out, size_t k, const TLead& lead, size_t from, size_t to)
     constexpr size_t kAhead = 16;
     const TMC& list = MC[k];
     const int32_t* const items = list.Items.data();
+    // The arrays' bounds held here: every byte written below might otherwise be the arrays'
+    // own, and have them read again for each row.
+    const TMB* const mb = MB.data();
+    const TMA* const ma = MA.data();
+    const size_t nb = MB.size(), na = MA.size();
     auto application = [&](size_t pos) -> const TMB* {
-        return static_cast<uint32_t>(items[pos]) < MB.size() ? &MB[items[pos]] : nullptr;
+        return static_cast<uint32_t>(items[pos]) < nb ? mb + items[pos] : nullptr;
     };
     auto applicant = [&](const TMB* b) -> const TMA* {
-        return b && static_cast<uint32_t>(b->Abit) < MA.size() ? &MA[b->Abit] : nullptr;
+        return b && static_cast<uint32_t>(b->Abit) < na ? ma + b->Abit : nullptr;
     };
     constexpr size_t kNum = TCsvOut::kNumRoom + 1; // a number and the separator after it
     for (size_t pos = from; pos < to; ++pos) {
