@@ -77,13 +77,14 @@ std::string DecodeField(int type, const std::string& input) {
     }
 }
 
-void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB) {
+TDecodedData DecodeData(const std::vector<std::string>& linesA,
+                        const std::vector<std::string>& linesB) {
     const std::string& original = CatalogueNames().Original;
-
-    MA.assign(linesA.size(), TMA{});
+    TDecodedData out;
+    out.Applicants.assign(linesA.size(), TMA{});
     for (size_t k = 0; k < linesA.size(); ++k) {
         const std::string& line = linesA[k];
-        TMA& a = MA[k];
+        TMA& a = out.Applicants[k];
         a.FIO = (line.size() > 6 ? line.substr(6) : std::string()) + " " + Chars(line, 6) + "." +
                 Chars(line, 5) + ".";
         a.RegNom = DecodeField(0, Chars(line, 1, 2));
@@ -94,17 +95,11 @@ void LoadData(const std::vector<std::string>& linesA, const std::vector<std::str
         a.Lgota = static_cast<uint16_t>(ToInt(DecodeField(10, Chars(line, 3))));
         a.Place = -1;
     }
-
-    // Lines that would break the arrays' invariants are left out: a line too short to carry
-    // its four fields, one whose applicant is unknown (before the first priority-1 line, or
-    // beyond the last applicant line), one whose list number has no list. A dropped line
-    // whose priority can still be read keeps its place in the grouping, so that the lines
-    // after it stay with their own applicant; when it is a priority-1 line, the rest of its
-    // applicant's run goes with it, as every run must open with its first choice.
-    MB.clear();
-    MB.reserve(linesB.size());
+    // Every line that carries a priority, each with its applicant counted by the priority-1
+    // lines; which of them stay is decided against the lists (KeepData).
+    out.Applications.reserve(linesB.size());
+    out.Long.reserve(linesB.size());
     int64_t abit = -1;
-    bool dropRun = true;
     for (const std::string& line : linesB) {
         if (line.size() < 2)
             continue;
@@ -114,18 +109,41 @@ void LoadData(const std::vector<std::string>& linesA, const std::vector<std::str
             ++abit;
         b.Abit = static_cast<int32_t>(abit);
         b.Spec = ToInt(DecodeField(4, Chars(line, 1)));
-        const bool sound = line.size() >= 4 && abit >= 0 &&
-                           abit < static_cast<int64_t>(MA.size()) && b.Spec >= 0 &&
+        b.SumBal = static_cast<uint16_t>(ToInt(DecodeField(7, Chars(line, 2, 2))));
+        b.ProfBal = static_cast<uint16_t>(ToInt(DecodeField(8, Chars(line, 4))));
+        out.Applications.push_back(b);
+        out.Long.push_back(line.size() >= 4);
+    }
+    return out;
+}
+
+void KeepData(TDecodedData&& data) {
+    MA = std::move(data.Applicants);
+    // Lines that would break the arrays' invariants are left out: a line too short to carry
+    // its four fields, one whose applicant is unknown (before the first priority-1 line, or
+    // beyond the last applicant line), one whose list number has no list. A dropped line
+    // whose priority can still be read keeps its place in the grouping, so that the lines
+    // after it stay with their own applicant; when it is a priority-1 line, the rest of its
+    // applicant's run goes with it, as every run must open with its first choice.
+    MB.clear();
+    MB.reserve(data.Applications.size());
+    bool dropRun = true;
+    for (size_t k = 0; k < data.Applications.size(); ++k) {
+        const TMB& b = data.Applications[k];
+        const bool sound = data.Long[k] && b.Abit >= 0 &&
+                           b.Abit < static_cast<int64_t>(MA.size()) && b.Spec >= 0 &&
                            b.Spec < static_cast<int64_t>(MC.size());
         if (b.Prior == 1)
             dropRun = !sound;
         if (!sound || dropRun)
             continue;
-        b.SumBal = static_cast<uint16_t>(ToInt(DecodeField(7, Chars(line, 2, 2))));
-        b.ProfBal = static_cast<uint16_t>(ToInt(DecodeField(8, Chars(line, 4))));
         MB.push_back(b);
     }
     gMemoBCount = MB.size();
+}
+
+void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB) {
+    KeepData(DecodeData(linesA, linesB));
 }
 
 void LoadData() {

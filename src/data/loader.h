@@ -12,6 +12,18 @@ char HexDigit(uint8_t v);
 // Decodes one packed field of the given type (0..10); the empty text for any other type.
 std::string DecodeField(int type, const std::string& input);
 
+// The applicant and application lines decoded, before MC is consulted: no global state is
+// read or written, so that it may run on any thread.
+struct TDecodedData {
+    std::vector<TMA> Applicants;
+    std::vector<TMB> Applications; // every line with a priority, in order
+    std::vector<bool> Long;        // parallel: the line carries all four fields
+};
+TDecodedData DecodeData(const std::vector<std::string>& linesA,
+                        const std::vector<std::string>& linesB);
+// Puts decoded lines in place as LoadData does. Needs MC (CreateLists).
+void KeepData(TDecodedData&& data);
+
 // Fills MA and MB from the given applicant and application lines. Needs MC (CreateLists):
 // application lines that name no list, belong to no applicant or are too short are left out.
 void LoadData(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB);

@@ -229,6 +229,32 @@ private slots:
         QCOMPARE(QString::fromStdString(InvariantBreach()), QString());
     }
 
+    // Decoded while there are no lists yet and other arrays are in place (as on another thread
+    // during the start): nothing global changes until the lines are kept, and then the same
+    // lines are kept as by a load.
+    void decodedBeforeTheLists_data() { brokenLines_data(); }
+    void decodedBeforeTheLists() {
+        QFETCH(int, applicants);
+        QFETCH(QList<QByteArray>, lines);
+        QFETCH(QString, kept);
+        std::vector<std::string> b;
+        for (const QByteArray& l : lines)
+            b.push_back(Str(l));
+        Lists(0);
+        LoadData({Applicant()}, {});
+        MB.push_back(TMB{0, 1, 0, 200, 70});
+        TDecodedData data = DecodeData(std::vector<std::string>(applicants, Applicant()), b);
+        QCOMPARE(MA.size(), size_t(1));
+        QCOMPARE(Summary(), QString("0/1/0"));
+        QCOMPARE(MemoBCount(), size_t(0));
+        Lists(4);
+        KeepData(std::move(data));
+        QCOMPARE(int(MA.size()), applicants);
+        QCOMPARE(Summary(), kept);
+        QCOMPARE(MemoBCount(), MB.size());
+        QCOMPARE(QString::fromStdString(InvariantBreach()), QString());
+    }
+
     // The kept count is the dataset's: a registration that appends to MB does not change it.
     void memoBCountIsTheDatasets() {
         LoadData({Applicant()}, {Str(App(1, 0)), Str(App(2, 1))});

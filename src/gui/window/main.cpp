@@ -1,4 +1,5 @@
 #include "abitron_version.h"
+#include "gui/window/dataaside.h"
 #include "gui/window/fontsaside.h"
 #include "gui/window/program.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
         std::printf("abitron %s\n", kAbitronVersion);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    DecodeEmbeddedAside();
     TFontsAside fonts;
     QApplication app(argc, argv);
     fonts.Wait();

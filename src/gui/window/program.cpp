@@ -10,6 +10,7 @@
 #include "text/cp1251.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QImageReader>
 #include <QLocale>
 
@@ -17,8 +18,12 @@
 #include <thread>
 
 void InitApplication() {
-    // The icon is drawn on another thread while the font is chosen.
+    // The icon is drawn on another thread while the window is built; the window takes it once
+    // it is on screen.
     DrawProgramIconAside();
+    // The menu bar stays in the window, whose fixed size counts it, also on a desktop with a
+    // global menu; nor does the start wait on the session bus to ask for one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The application name, not the display name: Qt would append a display name to every
     // window caption.
     QApplication::setApplicationName(Q(W("Абитрон 2009")));
@@ -26,13 +31,16 @@ void InitApplication() {
     QApplication::setDesktopFileName(QStringLiteral(ABITRON_APP_ID));
     QApplication::setFont(ProgramFont());
     InstallQtTranslations(QLocale::system());
-    QApplication::setWindowIcon(ProgramIcon());
 }
 
 int RunProgram(QApplication& app) {
     // The first picture Qt reads (the menu bar's own icons) loads the plugin of every picture
     // format; loaded on another thread meanwhile, the window is built without waiting for it.
     std::thread formats([] { QImageReader::supportedImageFormats(); });
+    // The first text a control takes reaches the desktop's accessibility through the session
+    // bus; connected to on another thread meanwhile (or found missing), the window is built
+    // without waiting for it.
+    std::thread bus([] { QDBusConnection::sessionBus(); });
     InitApplication();
     TFormMain formMain;
 
@@ -46,5 +54,6 @@ int RunProgram(QApplication& app) {
 
     const int code = app.exec();
     formats.join();
+    bus.join();
     return code;
 }

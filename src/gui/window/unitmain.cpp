@@ -12,6 +12,7 @@
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
+#include "gui/window/dataaside.h"
 #include "gui/window/unitabout.h"
 #include "gui/window/whatsnew.h"
 #include "text/cp1251.h"
@@ -82,7 +83,6 @@ TFormMain::TFormMain(QWidget* parent)
     setWindowTitle(
         Q(W("Абитрон конкурсной ситуации 2009 года в ПАЛВИС (очная форма обучения по бюджету)")));
     Caption_ = windowTitle();
-    setWindowIcon(ProgramIcon());
 
     BuildMenu();
     BuildKeys();
@@ -129,7 +129,7 @@ void TFormMain::FormCreate() {
     CreateKonkTabs();
     PageControl->setCurrentWidget(TabShow);
     FindReset();
-    LoadData();
+    KeepData(EmbeddedData());
     ShowOB();
     ShowStat();
     App_->ResetSpecBoxes();
@@ -247,6 +247,9 @@ void TFormMain::showEvent(QShowEvent* event) {
         if (QWindow* window = windowHandle())
             window->installEventFilter(new TAfterFirstExpose(this, [this] {
                 Views_->MakeKonkGrids();
+                // The program's windows, this one first, take the icon from the application:
+                // every size of it written to the window system once this one is painted.
+                QApplication::setWindowIcon(ProgramIcon());
                 emit OnScreen();
             }));
     }

@@ -2,6 +2,8 @@
 // text and the About window.
 #include "conf/catalogue.h"
 #include "conf/store.h"
+#include "data/lists.h"
+#include "data/loader.h"
 #include "data/model.h"
 #include "gui/widgets/buttonpages.h"
 #include "gui/widgets/dialogs.h"
@@ -9,11 +11,13 @@
 #include "gui/widgets/qtext.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/stringgrid.h"
+#include "gui/window/dataaside.h"
 #include "gui/window/helptext.h"
 #include "gui/window/program.h"
 #include "gui/window/unitabout.h"
 #include "gui/window/unitmain.h"
 #include "gui/window/whatsnew.h"
+#include "support/state_dump.h"
 #include "text/cp1251.h"
 #include "window_fixture.h"
 
@@ -116,6 +120,27 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("FormMain"));
     }
 
+    // The day decoded on another thread while the program starts is the day a load decodes:
+    // the window made after it holds the same applicants and applications.
+    void dayDecodedAside() {
+        const auto arrays = [] {
+            QStringList out;
+            for (const QString& line : fx::StateDump().split('\n'))
+                if (line.startsWith("A ") || line.startsWith("B "))
+                    out << line;
+            return out;
+        };
+        DecodeEmbeddedAside();
+        TFormMain w;
+        const QStringList aside = arrays();
+        QCOMPARE(aside.size(), int(MA.size() + MB.size()));
+        QVERIFY(!MB.empty());
+        CreateLists();
+        LoadData();
+        QCOMPARE(arrays(), aside);
+        QCOMPARE(MemoBCount(), MB.size());
+    }
+
     void startStateAfterActivation() {
         TFormMain& w = Started();
         QCOMPARE(Ctl<QTabWidget>(w, "PageControl")->currentWidget(), Ctl<QWidget>(w, "TabHelp"));
@@ -149,6 +174,9 @@ private slots:
         QCOMPARE(w.minimumSize(), w.maximumSize());
         const int menu = Ctl<QMenuBar>(w, "MainMenu")->sizeHint().height();
         QCOMPARE(w.size(), QSize(1018, 685 + menu));
+        // The menu bar is the window's own, also on a desktop with a global menu.
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
+        QVERIFY(!Ctl<QMenuBar>(w, "MainMenu")->isNativeMenuBar());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         w.show();

@@ -53,11 +53,14 @@ void TResultViews::CreateKonkTabs() {
         PageKonk->AddPage(sheet, Q(SpecCode(items[k])));
         // The caption is the code alone; the tooltip names the specialty.
         PageKonk->TabButton(PageKonk->PageCount() - 1)->setToolTip(Q(items[k]));
-        ShowControl(sheet);
         grids.Sheets.push_back(sheet);
         grids.Names.push_back(items[k]);
         grids.Rows.push_back(static_cast<uint16_t>(MC[k].Plan + 1));
     }
+    // As if each sheet were shown as it is made: the last one, shown once, leaves the same
+    // pages in front.
+    if (!grids.Sheets.empty())
+        ShowControl(grids.Sheets.back());
     PageKonk->SetActivePageIndex(0);
     // The pages are hidden until their tab is chosen: their grids can wait for the window to
     // be on screen, unless the list of components or a page is looked at before.

@@ -1,12 +1,17 @@
 // The pages behind the first one as the user first reaches them: each page brought to the
 // front right after the window is shown, before the program has had a moment to itself, holds
 // all it shows; once the window is on screen the specialty grids are there unasked; and tabs
-// made again before anyone looked at their grids leave one set of grids, named as ever.
+// made again before anyone looked at their grids leave one set of grids, named as ever; the
+// window's icon comes once it is on screen.
 #include "views_fixture.h"
 
+#include "gui/widgets/glyphs.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QWindow>
 
 using namespace vx;
 
@@ -105,6 +110,21 @@ private slots:
         QTRY_COMPARE(GridsOn(konk).size(), 46);
         QVERIFY(Ctl<QTabWidget>(w, "PageControl")->currentWidget() != konk);
         QCOMPARE(Ctl<TButtonPages>(w, "PageKonk")->ActivePageIndex(), 0);
+    }
+
+    // The icon, at every size, is the window's once it is on screen, and the application's
+    // for the program's other windows.
+    void iconOnceOnScreen() {
+        TFormMain& w = Fx.Make();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QSize> sizes{{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                 {64, 64}, {128, 128}, {256, 256}};
+        QTRY_COMPARE(w.windowHandle()->icon().availableSizes(), sizes);
+        QCOMPARE(w.windowIcon().availableSizes(), sizes);
+        QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+        QCOMPARE(w.windowHandle()->icon().pixmap(32, 32).toImage(),
+                 ProgramIcon().pixmap(32, 32).toImage());
     }
 
     // Tabs made again before their grids were: one grid per tab, each right after its sheet
