@@ -27,6 +27,18 @@ public:
             for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
                 f((w << 6) | static_cast<size_t>(std::countr_zero(bits)));
     }
+    // ForEach, calling ahead(i) as well for the members a few words further on first: for f
+    // reading memory at scattered members, ahead can fetch it in time.
+    template <typename F, typename A> void ForEachAhead(F f, A ahead) const {
+        const std::vector<uint64_t>& words = Levels_[0];
+        for (size_t w = 0; w < words.size(); ++w) {
+            if (w + kAhead < words.size())
+                for (uint64_t bits = words[w + kAhead]; bits != 0; bits &= bits - 1)
+                    ahead(((w + kAhead) << 6) | static_cast<size_t>(std::countr_zero(bits)));
+            for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+                f((w << 6) | static_cast<size_t>(std::countr_zero(bits)));
+        }
+    }
     // Calls f with every member of both sets (of one size), in rising order.
     template <typename F> void ForEachCommon(const TIndexSet& o, F f) const {
         const std::vector<uint64_t>& a = Levels_[0];
@@ -49,8 +61,24 @@ public:
             }
         Summarise();
     }
+    // EraseIf, with ahead as in ForEachAhead.
+    template <typename F, typename A> void EraseIfAhead(F erase, A ahead) {
+        std::vector<uint64_t>& words = Levels_[0];
+        for (size_t w = 0; w < words.size(); ++w) {
+            if (w + kAhead < words.size())
+                for (uint64_t bits = words[w + kAhead]; bits != 0; bits &= bits - 1)
+                    ahead(((w + kAhead) << 6) | static_cast<size_t>(std::countr_zero(bits)));
+            for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
+                const size_t b = static_cast<size_t>(std::countr_zero(bits));
+                if (erase((w << 6) | b))
+                    words[w] &= ~(static_cast<uint64_t>(1) << b);
+            }
+        }
+        Summarise();
+    }
 
 private:
+    static constexpr size_t kAhead = 2; // words
     // Levels_[0] holds the members; bit w of Levels_[h + 1] is set when word w of Levels_[h]
     // is non-zero.
     std::vector<std::vector<uint64_t>> Levels_;

@@ -60,12 +60,19 @@ struct TPlaceWrite {
     int32_t New;
 };
 
-// The applications PlacePass would ever look at.
-inline bool Eligible(const TMB& b) {
+// What the engine reads of an applicant to rank his applications, four bytes where MA holds
+// his names beside them: the run meets applicants scattered over MA, and then each read of a
+// record costs a cache line.
+struct TWho {
+    uint16_t Lgota;
+    uint16_t AttBal;
+};
+
+// The applications PlacePass would ever look at; takes[a]: applicant a takes part.
+inline bool Eligible(const TMB& b, const std::vector<uint8_t>& takes) {
     return b.Prior >= 1 && b.Prior <= Priorities && b.Spec >= 0 &&
            static_cast<size_t>(b.Spec) < MC.size() && b.Abit >= 0 &&
-           static_cast<size_t>(b.Abit) < MA.size() && MC[b.Spec].Plan != 0 &&
-           (!OnlyOrig || MA[b.Abit].Orig == 1);
+           static_cast<size_t>(b.Abit) < MA.size() && MC[b.Spec].Plan != 0 && takes[b.Abit];
 }
 
 // True when MB runs by applicant, then by priority, both ascending.
@@ -105,26 +112,38 @@ template <bool InMb> class TPlacement final {
     // the MB index of each position. More, with InMb: the eligible positions followed by one
     // of the same applicant and priority.
     struct TIndex {
+        std::vector<TWho> Who; // of each applicant
         std::vector<uint32_t> Start;
         std::vector<uint32_t> Apps;
         TIndexSet More{0};
+        // The positions' applications stand scattered over MB: few of them take part, or
+        // MB runs in another order.
+        bool Scattered = true;
     };
 
 public:
     TPlacement() : Heaps_(MC.size()), NextSweep_(MB.size() / 16) {
         for (int p = 0; p <= Priorities; ++p)
             Sets_.emplace_back(p == 0 ? 0 : MB.size());
+        // Over empty lists every application that takes part is untried, and the index
+        // finds the front ones on its way.
+        const bool empty =
+            std::all_of(MC.begin(), MC.end(), [](const TMC& l) { return l.InUse() == 0; });
+        bool offered = false;
         {
             // The index never changes during a run: copies of the engine share it.
             auto index = std::make_shared<TIndex>();
+            const std::vector<uint8_t> takes = ReadApplicants(*index);
             if constexpr (InMb)
-                IndexInPlace(*index);
+                offered = IndexInPlace(*index, takes, empty);
             else
-                IndexApplications(*index);
+                IndexApplications(*index, takes);
             Index_ = std::move(index);
+            Who_ = Index_->Who.data();
             Start_ = Index_->Start.data();
             Apps_ = Index_->Apps.data();
             More_ = &Index_->More;
+            Scattered_ = Index_->Scattered;
         }
         // Normally the lists are empty here; entries already standing count as tried.
         for (size_t k = 0; k < MC.size(); ++k) {
@@ -136,7 +155,8 @@ public:
             }
             std::make_heap(Heaps_[k].begin(), Heaps_[k].end(), std::greater<>());
         }
-        OfferFronts();
+        if (!offered)
+            OfferFronts();
     }
 
     // From the start, or (resumed, from a checkpoint) on from application from of the pass
@@ -207,7 +227,16 @@ private:
         if (Log_)
             Log_->push_back({abit, MA[abit].Place, k});
         MA[abit].Place = k;
+        const uint64_t bit = uint64_t{1} << (abit & 63);
+        Placed_[abit >> 6] = k >= 0 ? Placed_[abit >> 6] | bit : Placed_[abit >> 6] & ~bit;
     }
+    // Whether applicant abit stands in a list: MA[abit].Place >= 0.
+    bool Standing(int32_t abit) const { return Placed_[abit >> 6] >> (abit & 63) & 1; }
+    TRankKey KeyOf(const TMB& b) const { return RankKeyOf(b, Who_[b.Abit]); }
+    // Fetches the application at position pos ahead of its use: where the positions stand
+    // scattered over MB, each read would otherwise wait for memory. (Its applicant's fields
+    // are not fetched too: that read of MB would stall the walk.)
+    void Fetch(size_t pos) const { __builtin_prefetch(&MB[App(pos)]); }
 
     size_t App(size_t pos) const {
         if constexpr (InMb)
@@ -217,40 +246,73 @@ private:
     }
     uint16_t Prior(size_t pos) const { return MB[App(pos)].Prior; }
 
+    // One sweep over MA: each applicant's ranking fields into x.Who, whether he stands in a
+    // list into Placed_; returned, whether he takes part.
+    std::vector<uint8_t> ReadApplicants(TIndex& x) {
+        std::vector<uint8_t> takes(MA.size());
+        x.Who.resize(MA.size());
+        Placed_.assign((MA.size() + 63) / 64, 0);
+        for (size_t a = 0; a < MA.size(); ++a) {
+            const TMA& m = MA[a];
+            x.Who[a] = {m.Lgota, m.AttBal};
+            takes[a] = !OnlyOrig || m.Orig == 1;
+            if (m.Place >= 0)
+                Placed_[a >> 6] |= uint64_t{1} << (a & 63);
+        }
+        return takes;
+    }
+
     // start[a] is the first index of applicant a in MB (those with a negative Abit come
-    // first); the eligible ones are untried.
-    void IndexInPlace(TIndex& x) {
+    // first); the eligible ones are untried. With offer, does what OfferFronts would do
+    // next, and says so.
+    bool IndexInPlace(TIndex& x, const std::vector<uint8_t>& takes, bool offer) {
         std::vector<uint32_t>& start = x.Start;
         start.assign(MA.size() + 1, 0);
         Untried_ = TIndexSet(MB.size());
         x.More = TIndexSet(MB.size());
-        size_t negative = 0;
+        size_t negative = 0, taking = 0;
+        int32_t abit = -1;
+        uint16_t prior = 0;
         for (size_t i = 0; i < MB.size(); ++i) {
             const TMB& b = MB[i];
             if (b.Abit < 0)
                 ++negative;
             else if (static_cast<size_t>(b.Abit) < MA.size())
                 ++start[b.Abit + 1];
-            if (Eligible(b)) {
+            if (Eligible(b, takes)) {
                 Untried_.Mark(i);
+                ++taking;
+                if (offer && (b.Abit != abit || b.Prior != prior)) {
+                    abit = b.Abit;
+                    prior = b.Prior;
+                    if (!Standing(abit)) {
+                        Sets_[prior].Mark(i);
+                        ++Steps_;
+                    }
+                }
                 if (i + 1 < MB.size() && MB[i + 1].Abit == b.Abit && MB[i + 1].Prior == b.Prior)
                     x.More.Mark(i);
             }
         }
         Untried_.Summarise();
         x.More.Summarise();
+        x.Scattered = taking < MB.size() / 4 * 3;
         start[0] = static_cast<uint32_t>(negative);
         for (size_t a = 0; a < MA.size(); ++a)
             start[a + 1] += start[a];
+        if (offer)
+            for (TIndexSet& set : Sets_)
+                set.Summarise();
+        return offer;
     }
 
     // The eligible applications into Apps_, by applicant, then priority, then MB index.
-    void IndexApplications(TIndex& x) {
+    void IndexApplications(TIndex& x, const std::vector<uint8_t>& takes) {
         std::vector<uint32_t>& start = x.Start;
         std::vector<uint32_t>& apps = x.Apps;
         start.assign(MA.size() + 1, 0);
         for (const TMB& b : MB)
-            if (Eligible(b))
+            if (Eligible(b, takes))
                 ++start[b.Abit + 1];
         for (size_t a = 0; a < MA.size(); ++a)
             start[a + 1] += start[a];
@@ -258,7 +320,7 @@ private:
         // start[a] serves as the fill position of applicant a and so ends at start[a + 1];
         // shifting by one restores it without a second array.
         for (size_t i = 0; i < MB.size(); ++i)
-            if (Eligible(MB[i]))
+            if (Eligible(MB[i], takes))
                 apps[start[MB[i].Abit]++] = static_cast<uint32_t>(i);
         for (size_t a = MA.size(); a-- > 1;)
             start[a] = start[a - 1];
@@ -322,18 +384,22 @@ private:
     void OfferFronts() {
         int32_t abit = -1;
         uint16_t prior = 0;
-        Untried_.ForEach([&](size_t pos) {
+        const auto offer = [&](size_t pos) {
             const size_t i = App(pos);
             const TMB& b = MB[i];
             if (b.Abit == abit && b.Prior == prior)
                 return;
             abit = b.Abit;
             prior = b.Prior;
-            if (MA[abit].Place < 0) {
+            if (!Standing(abit)) {
                 Sets_[prior].Mark(i);
                 ++Steps_;
             }
-        });
+        };
+        if (Scattered_)
+            Untried_.ForEachAhead(offer, [&](size_t pos) { Fetch(pos); });
+        else
+            Untried_.ForEach(offer);
         for (TIndexSet& set : Sets_)
             set.Summarise();
     }
@@ -393,7 +459,7 @@ private:
             const TMB& b = MB[i];
             // Skipped when put forward before its applicant was placed, or put forward twice
             // and tried since.
-            const bool placed = MA[b.Abit].Place >= 0;
+            const bool placed = Standing(b.Abit);
             const size_t pos = placed ? None : Locate(i);
             const bool skip = placed || !Untried_.Contains(pos);
             if (!skip && Watching(i))
@@ -407,7 +473,7 @@ private:
             TMC& l = MC[k];
             THeap& heap = Heaps_[k];
             const bool pinned = static_cast<int32_t>(i) == Pinned_;
-            const TRankKey key = pinned ? kTop : RankKeyOf(b, MA[b.Abit]);
+            const TRankKey key = pinned ? kTop : KeyOf(b);
             if (l.Count >= l.Plan) {
                 const TEntry worst = heap.front();
                 const int32_t e = l.Items[worst.Slot];
@@ -476,13 +542,17 @@ private:
             }
         // The positions to drop, decided once each.
         TIndexSet doomed = Untried_;
-        doomed.EraseIf([&](size_t pos) {
+        const auto stays = [&](size_t pos) {
             const size_t i = App(pos);
             const TMB& b = MB[i];
             // A watched application stays for its checkpoint, the pinned one for its trial.
-            return !closed[b.Spec] || bar[b.Spec] < RankKeyOf(b, MA[b.Abit]) || Watching(i) ||
+            return !closed[b.Spec] || bar[b.Spec] < KeyOf(b) || Watching(i) ||
                    static_cast<int32_t>(i) == Pinned_;
-        });
+        };
+        if (Scattered_)
+            doomed.EraseIfAhead(stays, [&](size_t pos) { Fetch(pos); });
+        else
+            doomed.EraseIf(stays);
         std::vector<size_t> handOn;
         if constexpr (InMb) {
             // A set's positions are MB indices: whole words at a time, and only those with
@@ -497,7 +567,7 @@ private:
             for (int q = 1; q <= Priorities; ++q) {
                 Sets_[q].ForEachCommon(more, [&](size_t pos) {
                     // Met while its applicant is placed, it would be passed over.
-                    if (doomed.Contains(pos) && MA[MB[pos].Abit].Place < 0)
+                    if (doomed.Contains(pos) && !Standing(MB[pos].Abit))
                         handOn.push_back(pos);
                 });
                 Sets_[q].EraseAll(doomed);
@@ -515,7 +585,7 @@ private:
                         doomed.Erase(pos);
                         return false;
                     }
-                    if (MA[b.Abit].Place < 0)
+                    if (!Standing(b.Abit))
                         handOn.push_back(pos);
                     return true;
                 });
@@ -545,11 +615,14 @@ private:
     std::vector<TIndexSet> Sets_; // by priority, of MB indices; index 0 unused
     std::vector<THeap> Heaps_;    // by list
     std::shared_ptr<const TIndex> Index_;
-    const uint32_t* Start_ = nullptr; // into Index_
+    const TWho* Who_ = nullptr; // into Index_
+    const uint32_t* Start_ = nullptr;
     const uint32_t* Apps_ = nullptr;
     const TIndexSet* More_ = nullptr;
+    bool Scattered_ = true;
     // The positions of the untried applications that take part.
     TIndexSet Untried_{0};
+    std::vector<uint64_t> Placed_; // a bit per applicant: he stands in a list
     int64_t Steps_ = 0;
     int Result_ = -1; // the priority of the last entry the pass under way displaced
     bool FirstPassOver_ = false;

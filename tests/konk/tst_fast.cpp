@@ -1,7 +1,9 @@
 // The fast runs against the literal ones: identical Items order, Count and Place.
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "conf/catalogue.h"
 #include "data/lists.h"
@@ -58,6 +60,8 @@ private slots:
     void indexSetMatchesStdSet();
     void placementMatches();
     void placementOverStandingListsMatches();
+    void crowdMatches_data();
+    void crowdMatches();
     void duelMatches_data();
     void duelMatches();
     void longGroupsMatch_data();
@@ -104,6 +108,26 @@ void TestFast::indexSetMatchesStdSet() {
             QCOMPARE(set.Next(i), want);
             QCOMPARE(set.Contains(i), ref.count(i) == 1);
         }
+        }
+    }
+    // The walks that fetch ahead meet the members as the plain ones do, and are told only of
+    // members before they meet them.
+    {
+        std::vector<size_t> met, ahead;
+        set.ForEachAhead([&](size_t i) { met.push_back(i); },
+                         [&](size_t i) {
+                             QVERIFY(ref.count(i) == 1);
+                             QVERIFY(met.empty() || i > met.back());
+                             ahead.push_back(i);
+                         });
+        QCOMPARE(met, std::vector<size_t>(ref.begin(), ref.end()));
+        QVERIFY(std::is_sorted(ahead.begin(), ahead.end()));
+        TIndexSet odd = set, oddAhead = set;
+        odd.EraseIf([](size_t i) { return i % 3 == 1; });
+        oddAhead.EraseIfAhead([](size_t i) { return i % 3 == 1; }, [](size_t) {});
+        for (size_t i = 0; i < size_t(size); ++i) {
+            QCOMPARE(oddAhead.Contains(i), ref.count(i) == 1 && i % 3 != 1);
+            QCOMPARE(oddAhead.Next(i), odd.Next(i));
         }
     }
     // Drain in order, from the front.
@@ -172,6 +196,42 @@ void TestFast::placementOverStandingListsMatches() {
         const fx::Snapshot fast = fx::Snapshot::Take();
         QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "second placement", lit, fast)));
     }
+}
+
+void TestFast::crowdMatches_data() {
+    QTest::addColumn<int>("applicants");
+    QTest::addColumn<bool>("benefits");
+    QTest::newRow("300") << 300 << false;
+    QTest::newRow("300, benefits") << 300 << true;
+    QTest::newRow("2000") << 2000 << false;
+}
+
+// Datasets of many applicants, a few lists and many ties: the engine keeps its own tables of
+// the applicants and walks sets of thousands of applications scattered by who takes part.
+void TestFast::crowdMatches() {
+    QFETCH(int, applicants);
+    QFETCH(bool, benefits);
+    int64_t displacements = 0;
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+        fx::RandomDataset(seed * 7 + uint32_t(applicants),
+                          {.Benefits = benefits, .Applicants = applicants});
+        for (bool only : {true, false}) {
+            OnlyOrig = only;
+            ResetLists();
+            PassStats st;
+            CountPasses(st);
+            const fx::Snapshot lit = fx::Snapshot::Take();
+
+            ResetLists();
+            TPlaceStats fastStats;
+            PlaceAllFast(&fastStats);
+            const fx::Snapshot fast = fx::Snapshot::Take();
+            QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "crowd", lit, fast)));
+            QCOMPARE(fastStats.Passes, int64_t(st.Passes));
+            displacements += fastStats.Displacements;
+        }
+    }
+    QVERIFY2(displacements > 100, qPrintable(QString("%1 displacements").arg(displacements)));
 }
 
 void TestFast::duelMatches_data() {

@@ -16,6 +16,7 @@ namespace fx {
 struct RandomShape {
     bool BadSpecs = false; // some Spec values outside MC
     bool Benefits = false; // half the applicants with a benefit: lists full of them
+    int Applicants = 0;    // this many applicants; 0: up to 20, now and then up to 60
 };
 
 inline void RandomDataset(uint32_t seed, RandomShape shape = {}) {
@@ -36,7 +37,8 @@ inline void RandomDataset(uint32_t seed, RandomShape shape = {}) {
     const bool oddPriors = chance(0.2); // priorities 0, 6, 7 among them
     const bool twice = chance(0.3);     // the same specialty named twice
     const double origShare = chance(0.5) ? 0.4 : 0.8;
-    const int applicants = uni(1, chance(0.2) ? 60 : 20);
+    const int drawn = uni(1, chance(0.2) ? 60 : 20);
+    const int applicants = shape.Applicants > 0 ? shape.Applicants : drawn;
     for (int n = 0; n < applicants; ++n) {
         const int lgota = chance(shape.Benefits ? 0.5 : 0.8) ? 0 : uni(1, 3);
         const int att = crowded ? 300 + uni(0, 1) : uni(300, 500);
