@@ -198,21 +198,6 @@ namespace {
 
 constexpr size_t kSharedCheckpoints = 32;
 
-// ListAll for the lists marked in wanted only: the same entries in the same order.
-void ListSome(const std::vector<char>& wanted) {
-    for (size_t i = 0; i < MB.size(); ++i) {
-        const TMB& b = MB[i];
-        if (b.Spec < 0 || static_cast<size_t>(b.Spec) >= MC.size() || !wanted[b.Spec] ||
-            !ValidApp(static_cast<int32_t>(i)))
-            continue;
-        MA[b.Abit].Place = b.Spec;
-        TMC& l = MC[b.Spec];
-        ++l.Count;
-        l.Items.resize(l.Count);
-        l.Items[l.Count - 1] = static_cast<int32_t>(i);
-    }
-}
-
 // Every row's search needs a run of the mode again only for applications of failing rows.
 bool NeedsSearch(const TExplainRow& r) {
     return !r.Pass && r.List >= 0 && r.Plan > 0 && r.SumBal < r.MaxSumBal;

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The ranking key of one application, compared from left to right:
 // (K1, SumBal, K2, ProfBal, AttBal, Prior), K1 = Lgota when it is 2 or more (else 0),
@@ -48,6 +49,9 @@ uint32_t WorstInList(int k);
 // Every application into its specialty's list, no filter, Count may exceed Plan.
 // Applications whose Spec does not index MC or whose Abit does not index MA are skipped.
 void ListAll();
+// ListAll for the lists marked in wanted (one flag per list of MC) only: the same entries in
+// the same order.
+void ListSome(const std::vector<char>& wanted);
 // Selection sort of list k, best first (the earlier entry kept on ties).
 void SortList(int k);
 void SortAll();

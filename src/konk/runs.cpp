@@ -87,12 +87,19 @@ void PlaceAll() {
     }
 }
 
-void ListAll() {
+namespace {
+
+// Every application into its list, of the lists wanted (all when none is given).
+void ListWanted(const std::vector<char>* wanted) {
+    const auto listed = [&](const TMB& b) {
+        return Indexable(b) && (!wanted || (static_cast<size_t>(b.Spec) < wanted->size() &&
+                                            (*wanted)[static_cast<size_t>(b.Spec)]));
+    };
     // Room for each list's entries at once: grown by doubling, a large dataset's lists would
-    // hold up to twice the memory they need.
+    // hold up to twice the memory they need, and be copied on the way.
     std::vector<uint32_t> adds(MC.size(), 0);
     for (const TMB& b : MB)
-        if (Indexable(b))
+        if (listed(b))
             ++adds[b.Spec];
     for (size_t k = 0; k < MC.size(); ++k)
         if (adds[k] != 0) {
@@ -107,7 +114,7 @@ void ListAll() {
         }
     for (size_t i = 0; i < MB.size(); ++i) {
         const TMB& b = MB[i];
-        if (!Indexable(b))
+        if (!listed(b))
             continue;
         const int k = b.Spec;
         MA[b.Abit].Place = k;
@@ -116,6 +123,16 @@ void ListAll() {
         l.Items.resize(l.Count);
         l.Items[l.Count - 1] = static_cast<int32_t>(i);
     }
+}
+
+} // namespace
+
+void ListAll() {
+    ListWanted(nullptr);
+}
+
+void ListSome(const std::vector<char>& wanted) {
+    ListWanted(&wanted);
 }
 
 void SortList(int k) {
