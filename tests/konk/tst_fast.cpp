@@ -48,6 +48,36 @@ QString Mismatch(uint32_t seed, const char* what, const fx::Snapshot& lit,
         .arg(lit.Describe(), fast.Describe());
 }
 
+// The dataset as it stands listed by the literal and by the fast routines.
+struct TListings {
+    fx::Snapshot Lit, Fast;
+};
+TListings Listings() {
+    TListings r;
+    RunListing(false);
+    r.Lit = fx::Snapshot::Take();
+    RunListing(true);
+    r.Fast = fx::Snapshot::Take();
+    return r;
+}
+
+// The literal placement from empty lists, its passes counted, then the fast one.
+struct TPlacements {
+    fx::Snapshot Lit, Fast;
+    PassStats Literal;
+    TPlaceStats FastStats;
+};
+TPlacements Placements() {
+    TPlacements r;
+    ResetLists();
+    CountPasses(r.Literal);
+    r.Lit = fx::Snapshot::Take();
+    ResetLists();
+    PlaceAllFast(&r.FastStats);
+    r.Fast = fx::Snapshot::Take();
+    return r;
+}
+
 } // namespace
 
 class TestFast : public QObject {
@@ -217,15 +247,7 @@ void TestFast::crowdMatches() {
                           {.Benefits = benefits, .Applicants = applicants});
         for (bool only : {true, false}) {
             OnlyOrig = only;
-            ResetLists();
-            PassStats st;
-            CountPasses(st);
-            const fx::Snapshot lit = fx::Snapshot::Take();
-
-            ResetLists();
-            TPlaceStats fastStats;
-            PlaceAllFast(&fastStats);
-            const fx::Snapshot fast = fx::Snapshot::Take();
+            const auto [lit, fast, st, fastStats] = Placements();
             QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "crowd", lit, fast)));
             QCOMPARE(fastStats.Passes, int64_t(st.Passes));
             displacements += fastStats.Displacements;
@@ -354,16 +376,8 @@ void TestFast::longGroupsMatch() {
         LongGroupsDataset(seed * 31 + uint32_t(order), TOrder(order), strays);
         for (bool only : {true, false}) {
             OnlyOrig = only;
-            ResetLists();
-            PassStats st;
-            CountPasses(st);
-            const fx::Snapshot lit = fx::Snapshot::Take();
+            const auto [lit, fast, st, fastStats] = Placements();
             displacing += st.Displacing;
-
-            ResetLists();
-            TPlaceStats fastStats;
-            PlaceAllFast(&fastStats);
-            const fx::Snapshot fast = fx::Snapshot::Take();
             QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "long groups", lit, fast)));
             QCOMPARE(fastStats.Passes, int64_t(st.Passes));
             QVERIFY(fastStats.Steps <= 24 * int64_t(MB.size()) + 24);
@@ -375,10 +389,7 @@ void TestFast::longGroupsMatch() {
 void TestFast::listingSortMatches() {
     for (uint32_t seed = 2000; seed < 2400; ++seed) {
         fx::RandomDataset(seed);
-        RunListing(false);
-        const fx::Snapshot lit = fx::Snapshot::Take();
-        RunListing(true);
-        const fx::Snapshot fast = fx::Snapshot::Take();
+        const auto [lit, fast] = Listings();
         QVERIFY2(fast == lit, qPrintable(Mismatch(seed, "listing", lit, fast)));
     }
 }
@@ -430,10 +441,7 @@ void TestFast::sortOfCrowdedLongListsMatches() {
         for (int j = 0; j < n; ++j)
             fx::App(fx::Abit(1, 300 + uni(0, 1), uni(0, 4) == 0 ? uni(1, 3) : 0), uni(1, 3),
                     uni(0, 2), 100 + uni(0, 3), 40 + uni(0, 1));
-        RunListing(false);
-        const fx::Snapshot lit = fx::Snapshot::Take();
-        RunListing(true);
-        const fx::Snapshot fast = fx::Snapshot::Take();
+        const auto [lit, fast] = Listings();
         QVERIFY2(fast == lit, qPrintable(QString("round %1").arg(round)));
     }
 }
@@ -458,10 +466,7 @@ void TestFast::sortOfFewKeysMatches() {
     fx::Lists({1});
     for (int j = 0; j < entries; ++j)
         fx::App(fx::Abit(1, 300, 0), 1, 0, 100 + uni(0, keys - 1), 40);
-    RunListing(false);
-    const fx::Snapshot lit = fx::Snapshot::Take();
-    RunListing(true);
-    const fx::Snapshot fast = fx::Snapshot::Take();
+    const auto [lit, fast] = Listings();
     QVERIFY2(fast == lit, qPrintable(Mismatch(0, "listing", lit, fast)));
 }
 
@@ -477,10 +482,7 @@ void TestFast::sortOfExtremeKeysMatches() {
         fx::App(fx::Abit(1, pick({0, 1, 255, 256, 65535}), pick({0, 1, 2, 3, 255, 256, 65535})),
                 pick({0, 1, 7, 255, 256, 65535}), 0, pick({0, 255, 256, 65535}),
                 pick({0, 1, 255, 256, 65535}));
-    RunListing(false);
-    const fx::Snapshot lit = fx::Snapshot::Take();
-    RunListing(true);
-    const fx::Snapshot fast = fx::Snapshot::Take();
+    const auto [lit, fast] = Listings();
     QVERIFY2(fast == lit, qPrintable(Mismatch(0, "listing", lit, fast)));
 }
 
@@ -521,10 +523,7 @@ void TestFast::sortOfKeysFillingAWordMatches() {
         const TKey k = uni(0, 1) ? few[size_t(uni(0, int(few.size()) - 1))] : wide();
         fx::App(fx::Abit(1, k.Att, k.Lgota), k.Prior, 0, k.Sum, k.Prof);
     }
-    RunListing(false);
-    const fx::Snapshot lit = fx::Snapshot::Take();
-    RunListing(true);
-    const fx::Snapshot fast = fx::Snapshot::Take();
+    const auto [lit, fast] = Listings();
     QVERIFY2(fast == lit, qPrintable(Mismatch(0, "listing", lit, fast)));
 }
 
