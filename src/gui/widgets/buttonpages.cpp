@@ -1,5 +1,7 @@
 #include "gui/widgets/buttonpages.h"
 
+#include "gui/widgets/pendingjob.h"
+
 #include <QButtonGroup>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -19,11 +21,7 @@ TButtonPages::TButtonPages(QWidget* parent) : QWidget(parent), Group_(new QButto
 }
 
 void TButtonPages::Prepare() const {
-    if (!Prepare_)
-        return;
-    const std::function<void()> prepare = std::move(Prepare_);
-    Prepare_ = nullptr;
-    prepare();
+    RunPendingJob(Prepare_);
 }
 
 QWidget* TButtonPages::Page(int index) const {

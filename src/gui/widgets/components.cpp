@@ -1,5 +1,6 @@
 #include "gui/widgets/components.h"
 
+#include "gui/widgets/pendingjob.h"
 #include "gui/widgets/qtext.h"
 
 #include <algorithm>
@@ -10,12 +11,8 @@ TComponentList::~TComponentList() {
 }
 
 void TComponentList::MakePending() const {
-    if (!Pending_)
-        return;
-    // Taken first: the job itself adds to the list and reads it.
-    const std::function<void()> make = std::move(Pending_);
-    Pending_ = nullptr;
-    make();
+    // The job itself adds to the list and reads it.
+    RunPendingJob(Pending_);
 }
 
 void TComponentList::Add(QObject* component) {
